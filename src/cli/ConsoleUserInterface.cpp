@@ -1,0 +1,34 @@
+#include "ConsoleUserInterface.h"
+
+#include <QTextStream>
+
+namespace kestrix {
+
+namespace {
+
+class SilentProgress : public ProgressSheet {
+public:
+    void setText(const QString&) override {}
+    void setProgress(int, int) override {}
+};
+
+}  // namespace
+
+int ConsoleUserInterface::alert(const QString& title, const QString& message, const QStringList& buttons) {
+    ++alertCount_;
+    lastMessage_ = message;
+    QTextStream(stderr) << title << QStringLiteral(": ") << message << Qt::endl;
+    if (confirmAll_) {
+        for (const QString& yes : {QStringLiteral("YES"), QStringLiteral("Yes"), QStringLiteral("OK")}) {
+            const int index = int(buttons.indexOf(yes));
+            if (index >= 0) return index + 1;
+        }
+    }
+    return 1;
+}
+
+std::unique_ptr<ProgressSheet> ConsoleUserInterface::beginProgress(const QString&, const QString&) {
+    return std::make_unique<SilentProgress>();
+}
+
+}  // namespace kestrix

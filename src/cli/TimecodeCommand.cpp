@@ -1,0 +1,53 @@
+#include "TimecodeCommand.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "measures/TimecodeCalculator.h"
+#include "measures/TimecodeReference.h"
+
+namespace kestrix::cli {
+
+namespace {
+
+TimecodeFields parseTimecode(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3}):(\\d{1,2}):(\\d{1,2})[:;.](\\d{1,2})$"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) throw UsageError(QStringLiteral("--reference must be HH:MM:SS:FF."));
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
+}
+
+}  // namespace
+
+int timecode(CliContext&, const CliArguments& arguments) {
+    const int type = arguments.integer(QStringLiteral("type"));
+    QTextStream out(stdout);
+    if (type >= 1 && type <= 4) {
+        const double seconds = arguments.number(QStringLiteral("seconds"));
+        if (seconds < 0) throw UsageError(QStringLiteral("--seconds must not be negative."));
+        using Calculator = QString (*)(double);
+        const Calculator calculators[] = {TimecodeCalculator::calc24FPS, TimecodeCalculator::calc25FPS,
+                                          TimecodeCalculator::calc30FPS, TimecodeCalculator::calc30DropFrame};
+        out << calculators[type - 1](seconds) << Qt::endl;
+        return 0;
+    }
+    if (type == 5) {
+        TimecodeFields fields = parseTimecode(arguments.requiredOption(QStringLiteral("reference")));
+        const TimecodeValidation valid = TimecodeReference::validate(type, fields.hours, fields.minutes, fields.seconds,
+                                                                     fields.frames);
+        if (!valid.accepted) {
+            QTextStream(stderr) << valid.message << Qt::endl;
+            return 1;
+        }
+        const double elapsed = arguments.number(QStringLiteral("elapsed"));
+        if (elapsed < 0) throw UsageError(QStringLiteral("--elapsed must not be negative."));
+        TimecodeCalculator::advance24DropFrame(fields, elapsed);
+        out << TimecodeCalculator::timecodeText(fields) << Qt::endl;
+        return 0;
+    }
+    throw UsageError(QStringLiteral("--type must be 1 to 5."));
+}
+
+}  // namespace kestrix::cli

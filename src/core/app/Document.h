@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "measures/TimecodeLabel.h"
+#include "model/Record.h"
+#include "model/SqliteDatabase.h"
+
+namespace kestrix {
+
+class AppController;
+class Production;
+class UserInterface;
+
+// What the main window shows and hides for the current user.
+struct DocumentPermissions {
+    bool showEpisodeControls = false;  // episodic productions only
+    bool showTotalsControl = false;    // two or more episodes
+    bool showDeleteEpisode = false;
+    bool showScriptButtons = false;    // script, up, down, add, delete, revise
+    bool showTitleLock = false;
+};
+
+// One open production file. Owns the database handle and the Production for
+// the life of its main window; every rule of opening, creating, the episodes,
+// the title, the production options and closing lives here. The window is a
+// view of it.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    enum class Status { Opened, Cancelled, Failed };
+    static inline const QString kExtension = QStringLiteral("kestrixss");
+    static inline const QString kOpenTitle = QStringLiteral("Open Project");
+
+    explicit Document(AppController& app, QObject* parent = nullptr);
+    ~Document() override;
+
+    // Asks for an account when none is signed in; false closes the document.
+    bool requireSignedInAccount(bool forNewFile);
+    // Opens an existing production file. On failure the user was told why and
+    // the file is unchanged.
+    Status readFromFile(const QString& path);
+    // The New command: asks for the file, creates the production, asks for
+    // the owner's department and title.
+    Status newFile();
+    // Creates a production at `path` (replacing a file there only once the new
+    // one is complete).
+    Status createAt(const QString& path, int productionType, bool askFileOwner);
+
+    bool isOpen() const { return production_ != nullptr; }
+    Production* currentProduction() const { return production_.get(); }
+    SqliteDatabase& database() { return database_; }
+    QString filePath() const { return filePath_; }
+    QString windowTitle() const;
+    bool startingNewFile() const { return startingNewFile_; }
+
+    void setCurrentUserForCurrentProduction();
+    DocumentPermissions configureForCurrentUser() const;
+
+    // Episodes.
+    const QList<Record>& episodes() const { return episodes_; }
+    int selectedEpisodeIndex() const { return selectedEpisodeIndex_; }
+    std::optional<Record> selectedEpisode() const;
+    QString lastSelectedEpisodeUUID() const;
+    void selectEpisode(int index);
+    void addEpisode();
+    void deleteEpisode();
+    // Typing a number into the selector; false when it was refused or cancelled.
+    bool changeEpisodeNumber(const QString& number);
+
+    // Title.
+    bool titleEditable() const { return titleEditable_; }
+    // Ending an edit; false keeps the field editing (empty title).
+    bool endTitleEdit(const QString& text);
+    void changeTitleLock(const QString& fieldText);
+
+    // Production options.
+    bool isOptionChecked(const QString& key) const;
+    void menuToggleOption(const QString& key);
+    void chooseProgressReportStyle(int style);
+    void chooseSlateNumberingMethod(int method);
+    void numberDialogueChangedForProduction();
+
+    // File commands.
+    void menuFCompactFile();
+    void resetEighthsChangesLog();
+
+    TimecodeLabel timecodeLabel() const;
+    void refreshTimecode();
+
+    // Closing: asks first; true when the window may close.
+    bool windowShouldClose();
+    void windowWillClose();
+    void closeCurrentProductionDatabase();
+    bool reopenCurrentProductionDatabase();
+
+signals:
+    void productionChanged();
+    void episodesChanged();
+    void titleChanged();
+    void optionsChanged();
+    void timecodeLabelChanged();
+    void closed();
+
+private:
+    Status refuseOpen(const QString& message);
+    Status openValidated(const QString& path);
+    // "" when the production was loaded, else why it cannot be opened.
+    QString loadProductionFromOpenDatabase(const QString& name);
+    void buildNewProduction(const QString& path, int productionType);
+    void assignScriptSupervisorRole();
+    void askForFileOwnerDetails();
+    void setupWindowForProduction();
+    void reloadEpisodes();
+    void storeLastSelectedEpisode(const QString& uuid);
+    QString lastSelectedEpisodeKey() const;
+    void setSetting(const QString& key, const QString& value);
+    UserInterface& ui() const;
+
+    AppController& app_;
+    SqliteDatabase database_;
+    std::unique_ptr<Production> production_;
+    QString filePath_;
+    QList<Record> episodes_;
+    int selectedEpisodeIndex_ = -1;
+    bool startingNewFile_ = false;
+    bool titleEditable_ = false;
+};
+
+}  // namespace kestrix
