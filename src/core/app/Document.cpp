@@ -81,7 +81,9 @@ Document::Status Document::readFromFile(const QString& path) {
     if (!info.exists()) return refuseOpen(QStringLiteral("The file “%1” could not be found.").arg(name));
     if (!hasSqliteHeader(path))
         return refuseOpen(QStringLiteral("“%1” is not a Kestrix S production file, or it is damaged.").arg(name));
-    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+    // The owner's write bit counts too: a file marked read-only stays so, even
+    // for an administrator.
+    if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner) || !QFileInfo(info.absolutePath()).isWritable())
         return refuseOpen(QStringLiteral("“%1” is read-only. Copy it to a folder where you can write, or change its "
                                          "permissions, and open it again.")
                               .arg(name));

@@ -67,6 +67,8 @@ public:
     std::optional<Record> selectedEpisode() const;
     QString lastSelectedEpisodeUUID() const;
     void selectEpisode(int index);
+    // Rereads the episodes after another window changed one.
+    void reloadEpisodes();
     void addEpisode();
     void deleteEpisode();
     // Typing a number into the selector; false when it was refused or cancelled.
@@ -115,7 +117,6 @@ private:
     void assignScriptSupervisorRole();
     void askForFileOwnerDetails();
     void setupWindowForProduction();
-    void reloadEpisodes();
     void storeLastSelectedEpisode(const QString& uuid);
     QString lastSelectedEpisodeKey() const;
     void setSetting(const QString& key, const QString& value);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/AppController.h"
+#include "app/Document.h"
+#include "app/UserDefaults.h"
+#include "model/SettingsKeys.h"
+#include "ui/NotificationCenter.h"
+#include "ui/ScriptedUserInterface.h"
+
+namespace kestrix::test {
+
+// A signed-in user with settings, master data and productions in a temporary
+// folder, answering through a scripted user interface.
+class TestEnvironment {
+public:
+    TestEnvironment()
+        : defaults(dir.filePath(QStringLiteral("settings.ini"))),
+          app(defaults, ui, notifications) {
+        defaults.setValue(QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
+                          dir.filePath(QStringLiteral("MasterData.kestrixmd")));
+        defaults.setValue(QString::fromLatin1(keys::AccountMessageDisplayed), QStringLiteral("Y"));
+        accountUUID = app.createLocalAccount(QStringLiteral("Ada"), QStringLiteral("Lovelace"),
+                                             QStringLiteral("ada@example.org"));
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    std::unique_ptr<Document> create(const QString& name, int type = AppController::Feature) {
+        auto document = std::make_unique<Document>(app);
+        if (document->createAt(path(name), type, false) != Document::Status::Opened) return nullptr;
+        return document;
+    }
+
+    std::unique_ptr<Document> open(const QString& name) {
+        auto document = std::make_unique<Document>(app);
+        if (document->readFromFile(path(name)) != Document::Status::Opened) return nullptr;
+        return document;
+    }
+
+    static QByteArray bytes(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    UserDefaults defaults;
+    ScriptedUserInterface ui;
+    NotificationCenter notifications;
+    AppController app;
+    QString accountUUID;
+};
+
+}  // namespace kestrix::test
