@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "script/ParsedScript.h"
+
+namespace kestrix {
+
+// Result codes of the script readers. 0 is success; the PDF codes and the
+// XML codes are the ones the import window reports.
+enum ScriptReadCode : int {
+    ScriptReadOk = 0,
+    ScriptReadUnreadable = -10000,      // the file could not be read or parsed
+    ScriptReadNotPdf = -10001,
+    ScriptReadPasswordRequired = -10002,
+    ScriptReadNoPages = -10003,
+    ScriptReadNoSceneNumbers = -10004,
+    ScriptReadWrongPassword = -10005,
+    ScriptReadNoText = -10006,
+};
+
+struct ScriptReadResult {
+    int code = ScriptReadOk;
+    // Format checks of the XML readers.
+    bool isFinalDraft = false;
+    bool isMovieMagic = false;
+    bool isScript = false;
+    bool hasPageOffsets = false;
+    ParsedScript script;
+
+    bool succeeded() const { return code == ScriptReadOk || code == ScriptReadNoSceneNumbers; }
+};
+
+// Progress of a reader: the text for the status line ("Parsing page 3 of 120").
+using ScriptReadProgress = std::function<void(const QString& status)>;
+
+struct ScriptReadOptions {
+    int startingPage = 1;  // PDF only
+    QString password;      // PDF only
+    ScriptReadProgress progress;
+};
+
+}  // namespace kestrix
