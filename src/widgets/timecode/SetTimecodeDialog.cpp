@@ -29,6 +29,7 @@ QStringList SetTimecodeDialog::typeNames() {
 
 SetTimecodeDialog::SetTimecodeDialog(AppController& app, QWidget* parent) : QDialog(parent), app_(app) {
     setWindowTitle(QStringLiteral("Set Timecode"));
+    setMinimumWidth(400);
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("type"));
     type_->addItems(typeNames());
@@ -113,7 +114,9 @@ void SetTimecodeDialog::updateSetButton() {
     setButton_->setEnabled(complete);
 }
 
-int SetTimecodeDialog::fieldValue(int index) const { return fields_[size_t(index)]->text().toInt(); }
+int SetTimecodeDialog::fieldValue(int index) const {
+    return fields_[size_t(index)]->text().toInt();
+}
 
 void SetTimecodeDialog::capture() {
     captured_ = QDateTime::currentDateTime();
@@ -126,10 +129,9 @@ void SetTimecodeDialog::set() {
     if (!setButton_->isEnabled()) return;
     for (QLineEdit* field : fields_) rewriteTwoDigits(field);
     bool resetFrames = false;
-    const bool accepted =
-        app_.menuSetTimecode(captured_.value_or(QDateTime::currentDateTime()), type_->currentIndex() + 1,
-                             fieldValue(Hours), fieldValue(Minutes), fieldValue(Seconds), fieldValue(Frames),
-                             &resetFrames);
+    const bool accepted = app_.menuSetTimecode(captured_.value_or(QDateTime::currentDateTime()),
+                                               type_->currentIndex() + 1, fieldValue(Hours), fieldValue(Minutes),
+                                               fieldValue(Seconds), fieldValue(Frames), &resetFrames);
     if (accepted) {
         accept();
         return;

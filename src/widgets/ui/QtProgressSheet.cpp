@@ -43,6 +43,8 @@ void QtProgressSheet::setProgress(int value, int maximum) {
 
 // The work behind a sheet runs on the main thread, so the sheet is painted
 // before the work goes on.
-void QtProgressSheet::repaintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void QtProgressSheet::repaintNow() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace kestrix

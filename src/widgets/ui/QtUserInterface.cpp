@@ -25,7 +25,9 @@ QMessageBox::Icon iconFor(const QString& title, const QStringList& buttons) {
 
 }  // namespace
 
-QWidget* QtUserInterface::dialogParent() { return QApplication::activeWindow(); }
+QWidget* QtUserInterface::dialogParent() {
+    return QApplication::activeWindow();
+}
 
 int QtUserInterface::alert(const QString& title, const QString& message, const QStringList& buttons) {
     const QStringList titles = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons.mid(0, 3);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrix {
+
+// What the application was started with: an optional production file and an
+// optional INI file of user settings (screenshots and tests use their own).
+struct LaunchOptions {
+    QString file;
+    QString settingsPath;
+
+    // Parses the command line; --help and --version print and exit.
+    static LaunchOptions parse(const QStringList& arguments);
+};
+
+}  // namespace kestrix

@@ -1,0 +1,175 @@
+#include "document/DocumentWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "app/AppController.h"
+#include "app/Document.h"
+#include "document/EpisodeSelector.h"
+#include "document/ProductionMenu.h"
+#include "document/SceneListTabs.h"
+#include "document/StatisticsPanel.h"
+#include "document/TimecodeBadge.h"
+#include "document/TitleEditor.h"
+#include "timecode/SetTimecodeDialog.h"
+
+namespace kestrix {
+
+DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController& app, QWidget* parent)
+    : QMainWindow(parent), document_(std::move(document)), app_(app) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(createHeader());
+    sceneLists_ = new SceneListTabs(central);
+    layout->addWidget(sceneLists_, 1);
+    statistics_ = new StatisticsPanel(central);
+    layout->addWidget(statistics_);
+    setCentralWidget(central);
+    createMenus();
+
+    connect(document_.get(), &Document::titleChanged, this, &DocumentWindow::refreshWindowTitle);
+    connect(document_.get(), &Document::productionChanged, this, &DocumentWindow::refreshWindowTitle);
+    connect(document_.get(), &Document::episodesChanged, this, &DocumentWindow::configureMenus);
+    connect(document_.get(), &Document::productionChanged, this, &DocumentWindow::configureMenus);
+    connect(&app_, &AppController::accountChanged, this, &DocumentWindow::refreshAccountCommand);
+    refreshWindowTitle();
+    configureMenus();
+    resize(1040, 700);
+}
+
+DocumentWindow::~DocumentWindow() {
+    // The views refer to the document: they go first.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* DocumentWindow::createHeader() {
+    auto* header = new QWidget(this);
+    titleEditor_ = new TitleEditor(*document_, header);
+    episodeSelector_ = new EpisodeSelector(*document_, header);
+    timecodeBadge_ = new TimecodeBadge(*document_, header);
+    auto* timecode = new QHBoxLayout;
+    timecode->setSpacing(6);
+    timecode->addWidget(new QLabel(QStringLiteral("Timecode"), header));
+    timecode->addWidget(timecodeBadge_);
+
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    layout->addWidget(titleEditor_, 2);
+    layout->addStretch(1);
+    layout->addWidget(episodeSelector_);
+    layout->addLayout(timecode);
+    return header;
+}
+
+QAction* DocumentWindow::addCommand(QMenu* menu, const QString& name, const QString& title) {
+    QAction* action = menu->addAction(title);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* DocumentWindow::command(const QString& name) const {
+    return menuBar()->findChild<QAction*>(name);
+}
+
+void DocumentWindow::createMenus() {
+    createFileMenu();
+    productionMenu_ = new ProductionMenu(*document_, menuBar());
+    menuBar()->addMenu(productionMenu_);
+    createEpisodesMenu();
+    createTimecodeMenu();
+    createAccountMenu();
+}
+
+void DocumentWindow::createFileMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* newFeature = addCommand(menu, QStringLiteral("newFeature"), QStringLiteral("New Feature Production…"));
+    newFeature->setShortcut(QKeySequence::New);
+    connect(newFeature, &QAction::triggered, this, [this] { emit newProductionRequested(AppController::Feature); });
+    QAction* newEpisodic = addCommand(menu, QStringLiteral("newEpisodic"), QStringLiteral("New Episodic Production…"));
+    connect(newEpisodic, &QAction::triggered, this, [this] { emit newProductionRequested(AppController::Episodic); });
+    QAction* open = addCommand(menu, QStringLiteral("open"), QStringLiteral("Open…"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &DocumentWindow::openProductionRequested);
+    QAction* close = addCommand(menu, QStringLiteral("close"), QStringLiteral("Close"));
+    close->setShortcut(QKeySequence::Close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    menu->addSeparator();
+    connect(addCommand(menu, QStringLiteral("compactFile"), QStringLiteral("Compact File")), &QAction::triggered,
+            document_.get(), &Document::menuFCompactFile);
+    connect(addCommand(menu, QStringLiteral("resetScriptChangesLog"), QStringLiteral("Reset Script Changes Log")),
+            &QAction::triggered, document_.get(), &Document::resetEighthsChangesLog);
+    menu->addSeparator();
+    QAction* quit = addCommand(menu, QStringLiteral("quit"), QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+}
+
+void DocumentWindow::createEpisodesMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Episodes"));
+    connect(addCommand(menu, QStringLiteral("addEpisode"), QStringLiteral("Add Episode")), &QAction::triggered,
+            document_.get(), &Document::addEpisode);
+    connect(addCommand(menu, QStringLiteral("deleteEpisode"), QStringLiteral("Delete Episode")), &QAction::triggered,
+            document_.get(), &Document::deleteEpisode);
+}
+
+void DocumentWindow::createTimecodeMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Timecode"));
+    connect(addCommand(menu, QStringLiteral("setTimecode"), QStringLiteral("Set Timecode…")), &QAction::triggered, this,
+            &DocumentWindow::openSetTimecodeDialog);
+    connect(addCommand(menu, QStringLiteral("clearTimecode"), QStringLiteral("Clear Timecode")), &QAction::triggered,
+            &app_, &AppController::menuClearTimecode);
+}
+
+void DocumentWindow::createAccountMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Account"));
+    connect(addCommand(menu, QStringLiteral("login"), app_.loginMenuTitle()), &QAction::triggered, &app_,
+            &AppController::menuLoginLogOutClicked);
+    connect(menu, &QMenu::aboutToShow, this, &DocumentWindow::refreshAccountCommand);
+}
+
+void DocumentWindow::openSetTimecodeDialog() {
+    SetTimecodeDialog dialog(app_, this);
+    dialog.exec();
+}
+
+void DocumentWindow::configureMenus() {
+    if (!document_->isOpen()) return;
+    productionMenu_->configure();
+    const DocumentPermissions permissions = document_->configureForCurrentUser();
+    command(QStringLiteral("addEpisode"))->setEnabled(permissions.showEpisodeControls);
+    command(QStringLiteral("deleteEpisode"))->setEnabled(permissions.showDeleteEpisode);
+    refreshAccountCommand();
+}
+
+void DocumentWindow::refreshWindowTitle() {
+    setWindowTitle(document_->windowTitle());
+}
+
+void DocumentWindow::refreshAccountCommand() {
+    command(QStringLiteral("login"))->setText(app_.loginMenuTitle());
+}
+
+void DocumentWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) configureMenus();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    if (document_->isOpen() && !document_->windowShouldClose()) {
+        event->ignore();
+        return;
+    }
+    if (document_->isOpen()) document_->windowWillClose();
+    event->accept();
+}
+
+}  // namespace kestrix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+
+namespace kestrix {
+
+class AppController;
+class Document;
+class EpisodeSelector;
+class ProductionMenu;
+class SceneListTabs;
+class StatisticsPanel;
+class TimecodeBadge;
+class TitleEditor;
+
+// The main window of one open production: its title, episode, timecode label,
+// scene lists and statistics, and the menus of the production. It shows the
+// document and forwards the user's commands to it; the window owns the
+// document and deletes itself and the document when it closes.
+class DocumentWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    DocumentWindow(std::unique_ptr<Document> document, AppController& app, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    Document& document() const { return *document_; }
+    TitleEditor* titleEditor() const { return titleEditor_; }
+    EpisodeSelector* episodeSelector() const { return episodeSelector_; }
+    TimecodeBadge* timecodeBadge() const { return timecodeBadge_; }
+    SceneListTabs* sceneLists() const { return sceneLists_; }
+    StatisticsPanel* statisticsPanel() const { return statistics_; }
+    ProductionMenu* productionMenu() const { return productionMenu_; }
+    // A menu command by its object name ("setTimecode", "addEpisode", ...).
+    QAction* command(const QString& name) const;
+
+    // Sets every check mark and enabled state of the menus from the production.
+    void configureMenus();
+    void openSetTimecodeDialog();
+
+signals:
+    void newProductionRequested(int productionType);
+    void openProductionRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* createHeader();
+    void createMenus();
+    void createFileMenu();
+    void createEpisodesMenu();
+    void createTimecodeMenu();
+    void createAccountMenu();
+    QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
+    void refreshWindowTitle();
+    void refreshAccountCommand();
+
+    std::unique_ptr<Document> document_;
+    AppController& app_;
+    TitleEditor* titleEditor_ = nullptr;
+    EpisodeSelector* episodeSelector_ = nullptr;
+    TimecodeBadge* timecodeBadge_ = nullptr;
+    SceneListTabs* sceneLists_ = nullptr;
+    StatisticsPanel* statistics_ = nullptr;
+    ProductionMenu* productionMenu_ = nullptr;
+};
+
+}  // namespace kestrix
