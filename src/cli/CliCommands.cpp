@@ -6,7 +6,12 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "DayCommands.h"
+#include "DemoCommand.h"
+#include "ImportCommand.h"
 #include "ProductionCommands.h"
+#include "SceneCommands.h"
+#include "ShotCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 
@@ -19,7 +24,19 @@ const char* const kUsage =
     "  new FILE --title TITLE --type feature|episodic   create a production\n"
     "  info FILE                                        print the production as JSON\n"
     "  timecode --type 1-4 --seconds T                  timecode of a time of day\n"
-    "  timecode --type 5 --reference HH:MM:SS:FF --elapsed S\n";
+    "  timecode --type 5 --reference HH:MM:SS:FF --elapsed S\n"
+    "  scenes FILE [--list current|previous|wish] [--episode N] [--json]\n"
+    "                                                   the scenes of a scene list\n"
+    "  stats FILE [--episode N|all]                     the scene statistics as JSON\n"
+    "  days FILE                                        the shoot days as JSON\n"
+    "  day add FILE --date YYYY-MM-DD [--unit TITLE] [--block TITLE]\n"
+    "  day delete FILE --day TITLE [--unit TITLE]       (with --yes before the command to confirm)\n"
+    "  day set FILE --day TITLE [--unit TITLE] --field NAME --value TEXT\n"
+    "  import FILE SCRIPT [--revision TITLE] [--start-page N] [--password P] [--day DAYTITLE]\n"
+    "                                                   import a script file into a new revision\n"
+    "  clips FILE --day TITLE                           the clips logged on a shoot day as JSON\n"
+    "  demo FILE [--days N] [--script SCRIPT] [--seed N] [--title TITLE]\n"
+    "                                                   a new production with N shoot days logged\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -28,6 +45,13 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("new"), newProduction},
         {QStringLiteral("info"), productionInfo},
         {QStringLiteral("timecode"), timecode},
+        {QStringLiteral("scenes"), sceneList},
+        {QStringLiteral("stats"), sceneStatistics},
+        {QStringLiteral("day"), day},
+        {QStringLiteral("days"), days},
+        {QStringLiteral("import"), importScript},
+        {QStringLiteral("clips"), clips},
+        {QStringLiteral("demo"), demo},
     };
     return table;
 }

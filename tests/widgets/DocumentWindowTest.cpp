@@ -15,7 +15,9 @@
 #include "document/DocumentWindow.h"
 #include "document/EpisodeSelector.h"
 #include "document/ProductionMenu.h"
-#include "document/SceneListTabs.h"
+#include "scenes/SceneListsView.h"
+#include "script/ScriptRevisionsWindow.h"
+#include <QTabBar>
 #include "document/TimecodeBadge.h"
 #include "document/TitleEditor.h"
 #include "model/Production.h"
@@ -178,18 +180,20 @@ TEST_F(DocumentWindowTest, HidingClipNumbersHidesTheRedEditorsLogItems) {
     EXPECT_EQ(menu->redEditorsLogReportAction()->isVisible(), hiddenAtStart);
 }
 
-TEST_F(DocumentWindowTest, TheSceneListsHaveTheirThreeTabsAndColumns) {
+TEST_F(DocumentWindowTest, TheSceneListsHaveTheirThreeLists) {
     openWindow(QStringLiteral("Lists"), AppController::Feature);
-    SceneListTabs* lists = window->sceneLists();
+    QTabBar* lists = window->sceneLists()->listTabs();
     ASSERT_EQ(lists->count(), 3);
     EXPECT_EQ(lists->tabText(0), QStringLiteral("Current Versions"));
     EXPECT_EQ(lists->tabText(1), QStringLiteral("Previous Versions"));
     EXPECT_EQ(lists->tabText(2), QStringLiteral("Wish List"));
-    const QAbstractItemModel* model = lists->table(SceneListTabs::WishList)->model();
-    QStringList headers;
-    for (int column = 0; column < model->columnCount(); ++column)
-        headers << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headers, SceneListTabs::columnTitles());
+}
+
+TEST_F(DocumentWindowTest, TheScriptRevisionsWindowIsOpenedOnce) {
+    openWindow(QStringLiteral("Revisions"), AppController::Feature);
+    window->command(QStringLiteral("scriptRevisions"))->trigger();
+    window->command(QStringLiteral("scriptRevisions"))->trigger();
+    EXPECT_EQ(window->findChildren<ScriptRevisionsWindow*>().size(), 1);
 }
 
 TEST_F(DocumentWindowTest, TheTimecodeLabelFollowsTheTimecodeReference) {

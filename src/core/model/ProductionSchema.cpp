@@ -365,6 +365,7 @@ const std::vector<TableDefinition>& productionTableDefinitions() {
              text("todaysProductionOvertime"),
              text("thisWeeksProductionOvertime"),
              text("weatherNotes"),
+             text("shootDate"),  // the calendar day, "yyyy-MM-dd"
          }},
         {30, "tblStripBoardDayNote", "stripBoardDayNoteUUID",
          {

@@ -24,8 +24,11 @@ inline constexpr char DefaultTakeAsCompleteFlag[] = "KESTRIXDefaultTakeAsComplet
 inline constexpr char LongFormShowTimesFlag[] = "KESTRIXLongFormShowTimesFlag";
 inline constexpr char ShortFormShowTimesFlag[] = "KESTRIXShortFormShowTimesFlag";
 inline constexpr char NumberDialogueFlag[] = "KESTRIXNumberDialogueFlag";
+inline constexpr char AverageLinesPerPage[] = "KESTRIXAverageLinesPerPage";
 inline constexpr char ProgressReportStyle[] = "KESTRIXProgressReportStyle";
 inline constexpr char SlateNumberingMethod[] = "KESTRIXSlateNumberingMethod";
+// The sound roll the shot window's next take records on
+inline constexpr char LastSoundRoll[] = "KESTRIXLastSoundRoll";
 inline constexpr char PaperSize[] = "KXPaperSize";
 inline constexpr char CoverageIncludeAllPhotosFlag[] = "KESTRIXCoverageIncludeAllPhotosFlag";
 inline constexpr char EditorLogCircleOnlyFlag[] = "KESTRIXEditorLogCircleOnlyFlag";
@@ -60,5 +63,8 @@ inline constexpr char UserLastName[] = "UserLastName";
 inline constexpr char UserEmailAddress[] = "UserEmailAddress";
 inline constexpr char AccountMessageDisplayed[] = "ACCOUNTMESSGAEDISPLAYED";
 inline constexpr char LastAcceptedInvitationsUTCUpdate[] = "KXLastAcceptedInvitationsUTCUpdate";
+inline constexpr char LastScriptImportLocation[] = "LastScriptImportLocation";
+// The program that takes e-mails to the desktop mail client (xdg-email when unset)
+inline constexpr char MailCommand[] = "KXMailCommand";
 
 }  // namespace kestrix::keys

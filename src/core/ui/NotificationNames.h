@@ -9,5 +9,20 @@ inline constexpr char PostChangesFrequencyChanged[] = "KXPostChangesFrequenceyCh
 inline constexpr char ProductionOptionsChanged[] = "KestrixProductionOptionsChangedNotification";
 inline constexpr char FirstShot[] = "FirstShotNotification";
 inline constexpr char ShotChangedInShotWindow[] = "KestrixShotChangedInShotWindowNotification";
+// Shoot days. The first-shot notifications carry the shoot day's UUID.
+inline constexpr char FirstShotAfterLunch[] = "FirstShotAfterLunchNotification";
+inline constexpr char FirstShotAfterDinner[] = "FirstShotAfterDinnerNotification";
+inline constexpr char RefreshShootDayView[] = "RefreshShootDayView";
+inline constexpr char CamerasChangedInShotWindow[] = "KestrixCamerasChangedInShotWindowNotification";
+inline constexpr char ScenesInShotChanged[] = "ScenesInShotChangedNotification";
+inline constexpr char ShotAddedNoCamera[] = "KestrixShotAddedNoCameraNotification";
+inline constexpr char ShotCompleteClipAdded[] = "KestrixShotCompleteClipAddedNotification";
+inline constexpr char WildTrackCompleteClipAdded[] = "KestrixWildTrackCompleteClipAddedNotification";
+// A clip grid stored an edit (object: the clip's UUID).
+inline constexpr char CompleteClipChanged[] = "CompleteClipChangedNotification";
+// A shoot day was added, moved or deleted (object: the day's UUID).
+inline constexpr char ShootDaysChanged[] = "KestrixShootDaysChangedNotification";
+inline constexpr char UnitAdded[] = "KXUnitAddedNotification";
+inline constexpr char UnitParticipantAddedRemoved[] = "KXUnitParticipantAddedRemovedNotification";
 
 }  // namespace kestrix::notifications

@@ -11,10 +11,12 @@
 #include "app/Document.h"
 #include "document/EpisodeSelector.h"
 #include "document/ProductionMenu.h"
-#include "document/SceneListTabs.h"
-#include "document/StatisticsPanel.h"
 #include "document/TimecodeBadge.h"
 #include "document/TitleEditor.h"
+#include "app/scenes/SceneListsController.h"
+#include "scenes/SceneListsView.h"
+#include "script/ScriptRevisionsWindow.h"
+#include "script/import/ScriptImportController.h"
 #include "timecode/SetTimecodeDialog.h"
 
 namespace kestrix {
@@ -27,10 +29,10 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(10);
     layout->addWidget(createHeader());
-    sceneLists_ = new SceneListTabs(central);
+    sceneListsController_ =
+        new SceneListsController(*document_, app_.ui(), app_.defaults(), app_.notifications(), this);
+    sceneLists_ = new SceneListsView(*document_, *sceneListsController_, central);
     layout->addWidget(sceneLists_, 1);
-    statistics_ = new StatisticsPanel(central);
-    layout->addWidget(statistics_);
     setCentralWidget(central);
     createMenus();
 
@@ -84,6 +86,7 @@ void DocumentWindow::createMenus() {
     productionMenu_ = new ProductionMenu(*document_, menuBar());
     menuBar()->addMenu(productionMenu_);
     createEpisodesMenu();
+    createScriptMenu();
     createTimecodeMenu();
     createAccountMenu();
 }
@@ -119,6 +122,25 @@ void DocumentWindow::createEpisodesMenu() {
             document_.get(), &Document::addEpisode);
     connect(addCommand(menu, QStringLiteral("deleteEpisode"), QStringLiteral("Delete Episode")), &QAction::triggered,
             document_.get(), &Document::deleteEpisode);
+}
+
+void DocumentWindow::createScriptMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Script"));
+    connect(addCommand(menu, QStringLiteral("scriptRevisions"), QStringLiteral("Script Revisions…")),
+            &QAction::triggered, this, &DocumentWindow::showScriptRevisions);
+}
+
+void DocumentWindow::showScriptRevisions() {
+    if (!scriptRevisions_) {
+        scriptRevisions_ = new ScriptRevisionsWindow(*document_, app_, this);
+        scriptRevisions_->setWindowFlag(Qt::Window);
+        scriptRevisions_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(&scriptRevisions_->controller(), &ScriptImportController::scenesChanged, sceneListsController_,
+                &SceneListsController::refreshScenes);
+    }
+    scriptRevisions_->show();
+    scriptRevisions_->raise();
+    scriptRevisions_->activateWindow();
 }
 
 void DocumentWindow::createTimecodeMenu() {

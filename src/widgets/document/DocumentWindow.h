@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -11,8 +12,9 @@ class AppController;
 class Document;
 class EpisodeSelector;
 class ProductionMenu;
-class SceneListTabs;
-class StatisticsPanel;
+class SceneListsController;
+class SceneListsView;
+class ScriptRevisionsWindow;
 class TimecodeBadge;
 class TitleEditor;
 
@@ -30,8 +32,8 @@ public:
     TitleEditor* titleEditor() const { return titleEditor_; }
     EpisodeSelector* episodeSelector() const { return episodeSelector_; }
     TimecodeBadge* timecodeBadge() const { return timecodeBadge_; }
-    SceneListTabs* sceneLists() const { return sceneLists_; }
-    StatisticsPanel* statisticsPanel() const { return statistics_; }
+    SceneListsView* sceneLists() const { return sceneLists_; }
+    SceneListsController& sceneListsController() const { return *sceneListsController_; }
     ProductionMenu* productionMenu() const { return productionMenu_; }
     // A menu command by its object name ("setTimecode", "addEpisode", ...).
     QAction* command(const QString& name) const;
@@ -39,6 +41,9 @@ public:
     // Sets every check mark and enabled state of the menus from the production.
     void configureMenus();
     void openSetTimecodeDialog();
+    // The production's other windows: one of each kind, brought to the front
+    // when already open, closed with the production.
+    void showScriptRevisions();
 
 signals:
     void newProductionRequested(int productionType);
@@ -53,6 +58,7 @@ private:
     void createMenus();
     void createFileMenu();
     void createEpisodesMenu();
+    void createScriptMenu();
     void createTimecodeMenu();
     void createAccountMenu();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
@@ -64,8 +70,9 @@ private:
     TitleEditor* titleEditor_ = nullptr;
     EpisodeSelector* episodeSelector_ = nullptr;
     TimecodeBadge* timecodeBadge_ = nullptr;
-    SceneListTabs* sceneLists_ = nullptr;
-    StatisticsPanel* statistics_ = nullptr;
+    SceneListsController* sceneListsController_ = nullptr;
+    SceneListsView* sceneLists_ = nullptr;
+    QPointer<ScriptRevisionsWindow> scriptRevisions_;
     ProductionMenu* productionMenu_ = nullptr;
 };
 

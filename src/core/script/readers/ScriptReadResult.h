@@ -22,14 +22,23 @@ enum ScriptReadCode : int {
 
 struct ScriptReadResult {
     int code = ScriptReadOk;
-    // Format checks of the XML readers.
+    // Format checks. isFinalDraft/isMovieMagic: the XML has the root element
+    // of that program. isScript: the file holds a screenplay (a Final Draft
+    // document of type "Script", a Screenwriter script; every PDF or Fountain
+    // file that was read). hasPageOffsets: every part has the page it starts
+    // on, from the file or counted at 57 lines a page.
     bool isFinalDraft = false;
     bool isMovieMagic = false;
     bool isScript = false;
     bool hasPageOffsets = false;
     ParsedScript script;
 
-    bool succeeded() const { return code == ScriptReadOk || code == ScriptReadNoSceneNumbers; }
+    // A script was read (with or without scene numbers of its own). Whether
+    // the import takes it is ScriptFileReader::failureMessage() being empty:
+    // it refuses Final Draft and Screenwriter scripts without scene numbers.
+    bool succeeded() const {
+        return (code == ScriptReadOk || code == ScriptReadNoSceneNumbers) && isScript && hasPageOffsets;
+    }
 };
 
 // Progress of a reader: the text for the status line ("Parsing page 3 of 120").

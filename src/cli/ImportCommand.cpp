@@ -1,0 +1,104 @@
+#include "ImportCommand.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "app/Document.h"
+#include "model/Production.h"
+#include "script/import/ImportResult.h"
+#include "script/import/ScriptImportController.h"
+#include "script/import/ScriptQueries.h"
+#include "script/revisions/ScriptRevisions.h"
+
+namespace kestrix::cli {
+
+namespace {
+
+ScriptReadOptions readOptions(const CliArguments& arguments) {
+    ScriptReadOptions options;
+    if (arguments.has(QStringLiteral("start-page"))) {
+        options.startingPage = arguments.integer(QStringLiteral("start-page"));
+        if (options.startingPage < 1) throw UsageError(QStringLiteral("--start-page must be greater than 0."));
+    }
+    options.password = arguments.option(QStringLiteral("password"));
+    return options;
+}
+
+QString shootDayUUID(Document& document, const QString& title) {
+    if (title.isEmpty()) return {};
+    const std::optional<Record> day =
+        ScriptQueries(*document.currentProduction(), document.lastSelectedEpisodeUUID()).shootDayForTitle(title);
+    if (!day) {
+        QTextStream(stderr) << QStringLiteral("There is no shoot day titled “%1”.").arg(title) << Qt::endl;
+        throw CommandFailed(title);
+    }
+    return day->uuid();
+}
+
+// The title of the revision the import fills: the last one while it is
+// empty, else a new one.
+QString revisionTitle(const ScriptRevisions& revisions, const QString& wanted) {
+    if (!wanted.trimmed().isEmpty()) return wanted.trimmed().toUpper();
+    const std::optional<Record> last = revisions.last();
+    if (last && !ScriptRevisions::isImported(*last)) return last->text(QStringLiteral("title"));
+    return QStringLiteral("Revision %1").arg(revisions.all().size() + 1).toUpper();
+}
+
+ImportResult waitForImport(ScriptImportController& controller, const ParsedScript& script,
+                           const QString& revisionUUID) {
+    ImportResult result;
+    QEventLoop loop;
+    QObject::connect(&controller, &ScriptImportController::importFinished, &loop, [&](const ImportResult& finished) {
+        result = finished;
+        loop.quit();
+    });
+    if (!controller.startImport(script, revisionUUID)) throw CommandFailed(QStringLiteral("An import is running."));
+    loop.exec();
+    return result;
+}
+
+QJsonArray jsonArray(const QStringList& texts) {
+    return QJsonArray::fromStringList(texts);
+}
+
+void printResult(Document& document, const ImportResult& result) {
+    const int scenes = int(ScriptQueries(*document.currentProduction(), result.episodeUUID).currentScenes().size());
+    const QJsonObject json{
+        {QStringLiteral("scenes"), scenes},
+        {QStringLiteral("notInScript"), jsonArray(result.sceneNumbersNotInScript())},
+        {QStringLiteral("skipped"), jsonArray(result.skippedScenes)},
+        {QStringLiteral("newCharacters"), jsonArray(result.newCharacterNames())},
+    };
+    QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace
+
+int importScript(CliContext& context, const CliArguments& arguments) {
+    const QString file = arguments.positional(0, QStringLiteral("FILE"));
+    const QString scriptPath = arguments.positional(1, QStringLiteral("SCRIPT"));
+    const ScriptReadOptions options = readOptions(arguments);
+    auto document = context.openDocument(file);
+    ScriptImportController controller(*document, context.defaults(), context.ui());
+    controller.setShootDayUUID(shootDayUUID(*document, arguments.option(QStringLiteral("day"))));
+
+    const ScriptReadResult read = ScriptImportController::readScript(scriptPath, options);
+    if (controller.reportReadFailure(scriptPath, read)) throw CommandFailed(scriptPath);
+
+    ScriptRevisions revisions(*document->currentProduction(), document->lastSelectedEpisodeUUID());
+    const QString title = revisionTitle(revisions, arguments.option(QStringLiteral("revision")));
+    if (!controller.makeSafetyCopy(title)) throw CommandFailed(title);
+    const Record revision = controller.emptyRevision(title);
+
+    const ImportResult result = waitForImport(controller, read.script, revision.uuid());
+    if (!result.succeeded) throw CommandFailed(result.failureReason);  // the controller told why
+    printResult(*document, result);
+    return 0;
+}
+
+}  // namespace kestrix::cli

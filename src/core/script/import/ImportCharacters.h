@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "model/Record.h"
+
+namespace kestrix {
+
+class Production;
+class ScriptQueries;
+
+// The characters of an import: those the production started with, all of
+// them as the import adds new ones, and the in-scene entries of each scene.
+class ImportCharacters {
+public:
+    // The character type new characters get.
+    static inline const QString kDefaultCharacterTypeUUID = QStringLiteral("0426f055-4d76-40fc-8810-a4bea2d54fb1");
+
+    ImportCharacters(Production& production, ScriptQueries& queries);
+
+    void load();
+    // Makes sure the default character type exists.
+    void ensureDefaultCharacterType();
+
+    // Adds the cue's character to the scene's entries (once per character
+    // and in-scene type), creating the character when it is new.
+    void addCue(const QString& cue, QList<Record>& charactersInScene);
+
+    // Orders all characters by the scenes they are in, then their speeches;
+    // with `renumber` they are numbered 1, 2, ... in that order, except
+    // characters whose number is locked.
+    void sortAll(bool renumber);
+
+    const QList<Record>& all() const { return all_; }
+    const QList<Record>& startedWith() const { return startedWith_; }
+
+private:
+    Record characterNamed(const QString& name);
+    Record createCharacter(const QString& name);
+    void renumber();
+
+    Production& production_;
+    ScriptQueries& queries_;
+    QList<Record> startedWith_;
+    QList<Record> all_;
+};
+
+}  // namespace kestrix

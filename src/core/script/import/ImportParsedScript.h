@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "model/Record.h"
+#include "script/import/ImportRequest.h"
+#include "script/import/ImportResult.h"
+
+namespace kestrix {
+
+class EighthsChangeLog;
+class ImportCharacters;
+class OmittedRangeImport;
+class Production;
+class SceneVersionCheck;
+class SceneVersionStore;
+class ScriptElementFormats;
+class ScriptPartMatcher;
+class ScriptQueries;
+class SelectionReanchor;
+struct ImportContext;
+struct ImportedScene;
+
+// Writes a parsed script into a revision of the production: scenes with their
+// parts, characters, headings and lengths, new versions of changed scenes and
+// the log of how their lengths changed. The whole import is one transaction:
+// when anything fails, the production is left exactly as it was.
+class ImportParsedScript {
+public:
+    using StatusCallback = std::function<void(const QString&)>;
+
+    ImportParsedScript(Production& production, ImportRequest request, StatusCallback status = {});
+    ~ImportParsedScript();
+
+    ImportResult run();
+
+private:
+    ImportResult importInTransaction();
+    void prepare(const QList<Record>& revisions);
+    void importScenes();
+    void importScene(const ParsedScene& parsed);
+    ImportedScene startScene(const ParsedScene& parsed, const std::optional<Record>& current) const;
+    void addParts(ImportedScene& incoming);
+    void recognizeHeading(ImportedScene& incoming, Record& part);
+    QString dayNightUUIDFor(const QString& title);
+    void addCue(ImportedScene& incoming, Record& part);
+    void keepExistingVersion(Record& existing, const ParsedScene& parsed);
+    void applyOmitAndRestoreMarks(ImportedScene& incoming) const;
+    void finishCharacters();
+    void stampRevision();
+    QList<Record> scenesNotInScript() const;
+    QStringList intExtTitles() const;
+
+    Production& production_;
+    ImportRequest request_;
+    StatusCallback status_;
+
+    QHash<int, QList<ParsedScriptPart>> partsBySceneID_;
+    QList<Record> intExts_;
+    std::unique_ptr<ScriptQueries> queries_;
+    std::unique_ptr<ScriptElementFormats> formats_;
+    std::unique_ptr<ImportContext> context_;
+    std::unique_ptr<ImportCharacters> characters_;
+    std::unique_ptr<SceneVersionCheck> versionCheck_;
+    std::unique_ptr<SelectionReanchor> reanchor_;
+    std::unique_ptr<ScriptPartMatcher> matcher_;
+    std::unique_ptr<SceneVersionStore> versionStore_;
+    std::unique_ptr<OmittedRangeImport> ranges_;
+};
+
+}  // namespace kestrix

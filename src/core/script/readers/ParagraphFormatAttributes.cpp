@@ -1,0 +1,33 @@
+#include "script/readers/ParagraphFormatAttributes.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr double LargestLineSpacing = 3.0;
+
+template <typename Number>
+void readNumber(const QXmlStreamAttributes& attributes, QLatin1String name, Number& value) {
+    bool ok = false;
+    const double read = attributes.value(name).toDouble(&ok);
+    if (ok) value = static_cast<Number>(read);
+}
+
+}  // namespace
+
+bool ParagraphFormatAttributes::isYes(QStringView value) {
+    return value.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+}
+
+void ParagraphFormatAttributes::apply(const QXmlStreamAttributes& attributes, ParagraphFormat& format) {
+    readNumber(attributes, QLatin1String("LeftIndent"), format.leftIndent);
+    readNumber(attributes, QLatin1String("RightIndent"), format.rightIndent);
+    readNumber(attributes, QLatin1String("SpaceBefore"), format.spaceBefore);
+    double spacing = format.lineSpacing;
+    readNumber(attributes, QLatin1String("Spacing"), spacing);
+    if (spacing >= 1 && spacing <= LargestLineSpacing) format.lineSpacing = spacing;
+    if (attributes.hasAttribute(QLatin1String("StartsNewPage")))
+        format.startsNewPage = isYes(attributes.value(QLatin1String("StartsNewPage")));
+}
+
+}  // namespace kestrix

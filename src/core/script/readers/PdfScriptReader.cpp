@@ -1,0 +1,133 @@
+#include "script/readers/PdfScriptReader.h"
+
+#include <poppler-qt6.h>
+
+#include <QFile>
+#include <algorithm>
+
+#include "script/readers/ParsedScriptBuilder.h"
+#include "script/readers/PdfIndentProfile.h"
+#include "script/readers/PdfLineBuilder.h"
+#include "script/readers/PdfPageFurniture.h"
+#include "script/readers/PdfScriptParser.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr qint64 HeaderSearchLength = 1024;
+constexpr double LeftMarginShare = 0.2;   // scene numbers on the left end before this share of the width
+constexpr double RightMarginShare = 0.6;  // and on the right start after this one
+
+bool hasPdfHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.read(HeaderSearchLength).contains("%PDF-");
+}
+
+ScriptReadResult failure(int code) {
+    ScriptReadResult result;
+    result.code = code;
+    return result;
+}
+
+bool unlock(Poppler::Document& document, const QString& password) {
+    if (!document.isLocked()) return true;
+    document.unlock(password.toLatin1(), password.toLatin1());
+    if (document.isLocked()) document.unlock(password.toUtf8(), password.toUtf8());
+    return !document.isLocked();
+}
+
+bool hasText(const QList<PdfPageText>& pages) {
+    return std::any_of(pages.cbegin(), pages.cend(), [](const PdfPageText& page) { return !page.lines.isEmpty(); });
+}
+
+}  // namespace
+
+ScriptReadResult PdfScriptReader::read(const QString& path, const ScriptReadOptions& options) {
+    if (options.progress) options.progress(QStringLiteral("Reading File..."));
+    std::unique_ptr<Poppler::Document> document;
+    const int opened = openDocument(path, options.password, document);
+    if (opened != ScriptReadOk) return failure(opened);
+    const int firstPage = std::max(1, options.startingPage);
+    if (document->numPages() < firstPage) return failure(ScriptReadNoPages);
+    QList<PdfPageText> pages = extractPages(*document, options);
+    if (!hasText(pages)) return failure(ScriptReadNoText);
+    return parsedScript(pages, options);
+}
+
+int PdfScriptReader::openDocument(const QString& path, const QString& password,
+                                  std::unique_ptr<Poppler::Document>& document) {
+    if (!hasPdfHeader(path)) return ScriptReadNotPdf;
+    document = Poppler::Document::load(path);
+    if (!document) return ScriptReadNotPdf;
+    if (document->isLocked() && password.isEmpty()) return ScriptReadPasswordRequired;
+    if (!unlock(*document, password)) return ScriptReadWrongPassword;
+    return ScriptReadOk;
+}
+
+QList<PdfPageText> PdfScriptReader::extractPages(const Poppler::Document& document, const ScriptReadOptions& options) {
+    const int pageCount = document.numPages();
+    QList<PdfPageText> pages;
+    pages.reserve(pageCount);
+    for (int index = std::max(1, options.startingPage) - 1; index < pageCount; ++index) {
+        if (options.progress) options.progress(QStringLiteral("Parsing page %1 of %2").arg(index + 1).arg(pageCount));
+        pages.append(pageText(document, index));
+    }
+    return pages;
+}
+
+PdfPageText PdfScriptReader::pageText(const Poppler::Document& document, int index) {
+    PdfPageText page;
+    page.index = index;
+    const std::unique_ptr<Poppler::Page> pdfPage = document.page(index);
+    if (!pdfPage) return page;
+    const QSizeF size = pdfPage->pageSizeF();
+    page.width = size.width();
+    page.height = size.height();
+    QList<PdfWord> words;
+    for (const std::unique_ptr<Poppler::TextBox>& box : pdfPage->textList()) {
+        const QRectF bounds = box->boundingBox();
+        words.append(PdfWord{box->text(), bounds.left(), bounds.right(), bounds.top(), bounds.bottom()});
+    }
+    page.lines = PdfLineBuilder::lines(std::move(words));
+    return page;
+}
+
+void PdfScriptReader::prepareLines(QList<PdfPageText>& pages) {
+    PdfPageFurniture::remove(pages);
+    for (PdfPageText& page : pages) {
+        for (PdfTextLine& line : page.lines)
+            PdfLineBuilder::takeMarginMarks(line, page.width * LeftMarginShare, page.width * RightMarginShare);
+        page.lines.removeIf([](const PdfTextLine& line) { return line.words.isEmpty(); });
+    }
+}
+
+ScriptReadResult PdfScriptReader::parsedScript(QList<PdfPageText>& pages, const ScriptReadOptions& options) {
+    prepareLines(pages);
+    const PdfIndentProfile profile = PdfIndentProfile::measure(pages);
+    for (PdfPageText& page : pages) {
+        for (PdfTextLine& line : page.lines) PdfLineBuilder::restoreMisreadNumber(line, profile.actionIndent - 2);
+        PdfPageFurniture::removeContinuationMarks(page);
+    }
+    PdfPageFurniture::numberPages(pages);
+
+    PdfScriptParser parser(profile);
+    ScriptParagraphs paragraphs = parser.parse(pages);
+    if (paragraphs.isEmpty()) {  // every page looked like a title page: read them all
+        PdfScriptParser everything(profile, PdfScriptParser::KeepTitlePages);
+        paragraphs = everything.parse(pages);
+        if (paragraphs.isEmpty()) return failure(ScriptReadNoText);
+    }
+    ParsedScriptBuilder builder(options.progress);
+    ScriptReadResult result;
+    result.script = builder.build(paragraphs);
+    result.script.elements = parser.elementFormats().parsedElements();
+    result.script.fullPagesCount = int(pages.size());
+    result.isScript = true;
+    result.hasPageOffsets = true;
+    if (!builder.foundSceneNumbers()) result.code = ScriptReadNoSceneNumbers;
+    return result;
+}
+
+}  // namespace kestrix

@@ -1,0 +1,90 @@
+#include "shots/FirstShotMail.h"
+
+#include "model/Production.h"
+#include "model/SqliteDatabase.h"
+
+namespace kestrix {
+
+namespace {
+
+QString fullName(const Record& participant) {
+    return QStringList{participant.text(QStringLiteral("firstName")), participant.text(QStringLiteral("lastName"))}
+        .join(QLatin1Char(' '))
+        .trimmed();
+}
+
+}  // namespace
+
+std::optional<MailMessage> FirstShotMail::messageFor(FirstShotTimes::Mark mark, const Record& day,
+                                                     const QString& timeOfDay) const {
+    QString reportUUID;
+    QString subject;
+    QString line;
+    if (mark == FirstShotTimes::Mark::FirstShot) {
+        reportUUID = kFirstShotReportUUID;
+        subject = QStringLiteral("%1 - First Shot");
+        line = QStringLiteral("First Shot of the Day at: %1");
+    } else if (mark == FirstShotTimes::Mark::AfterLunch) {
+        reportUUID = kAfterLunchReportUUID;
+        subject = QStringLiteral("%1 - First Shot After Lunch");
+        line = QStringLiteral("First Shot After Lunch at: %1");
+    } else {
+        return std::nullopt;
+    }
+    MailMessage message;
+    message.recipients = recipients(reportUUID);
+    message.subject = subject.arg(production_.title());
+    message.body = QStringLiteral("%1\nShoot Day: %2-%3\n")
+                       .arg(production_.title(), day.text(QStringLiteral("title")), unitTitleOf(day)) +
+                   line.arg(timeOfDay) + signature();
+    return message;
+}
+
+MailHandoff::Result FirstShotMail::send(FirstShotTimes::Mark mark, const Record& day, const QString& timeOfDay) const {
+    const std::optional<MailMessage> message = messageFor(mark, day, timeOfDay);
+    if (!message) return MailHandoff::Result::NoRecipient;
+    return mail_.send(*message);
+}
+
+QList<MailRecipient> FirstShotMail::recipients(const QString& reportUUID) const {
+    const QList<Record> participants = production_.store().select(
+        QStringLiteral("tblParticipant"),
+        QStringLiteral("DeletedFlag = 0 AND trim(emailAddress) <> '' AND participantUUID IN "
+                       "(SELECT gp.participantUUID FROM tblKestrixReportGroupParticipant gp "
+                       " JOIN tblKestrixReportGroupReport gr ON gr.kestrixReportGroupUUID = gp.kestrixReportGroupUUID "
+                       " WHERE lower(gr.kestrixReportUUID) = lower(?) AND gp.DeletedFlag = 0 AND gr.DeletedFlag = 0)"),
+        {reportUUID}, QStringLiteral("lastName, firstName"));
+    QList<MailRecipient> result;
+    for (const Record& participant : participants)
+        result << MailRecipient{fullName(participant), participant.text(QStringLiteral("emailAddress")).trimmed()};
+    return result;
+}
+
+QString FirstShotMail::unitTitleOf(const Record& day) const {
+    SqliteStatement& query = production_.database().statement(QStringLiteral(
+        "SELECT u.title FROM tblStripBoard b JOIN tblUnit u ON u.unitUUID = b.unitUUID WHERE b.stripBoardUUID = ?"));
+    query.bindAll({day.text(QStringLiteral("stripBoardUUID"))});
+    const QString title = query.step() ? query.text(0) : QString();
+    query.reset();
+    return title;
+}
+
+// "\n\nAda Lovelace, Script Supervisor\n\n": the user's name and title in the
+// first unit found.
+QString FirstShotMail::signature() const {
+    const std::optional<Record>& user = production_.currentUser();
+    if (!user) return QStringLiteral("\n\n");
+    QString title;
+    const QList<Record> memberships = production_.retainUnitParticipantsForParticipantUUID(user->uuid());
+    if (!memberships.isEmpty()) {
+        const std::optional<Record> found =
+            production_.get(QStringLiteral("tblDepartmentParticipantTitle"),
+                            memberships.first().text(QStringLiteral("departmentParticipantTitleUUID")));
+        if (found) title = found->text(QStringLiteral("title"));
+    }
+    QString text = QStringLiteral("\n\n") + fullName(*user);
+    if (!title.isEmpty()) text += QStringLiteral(", ") + title;
+    return text + QStringLiteral("\n\n");
+}
+
+}  // namespace kestrix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+#include "model/Record.h"
+
+namespace kestrix {
+
+class NotificationCenter;
+class Production;
+class UserInterface;
+
+// The shoot days of a generated production: counting days of the main
+// unit's first block, one per weekday, titled "Day 1", "Day 2", ...
+class DemoShootDays {
+public:
+    DemoShootDays(Production& production, UserInterface& ui, NotificationCenter& notifications)
+        : production_(production), ui_(ui), notifications_(notifications) {}
+
+    QList<Record> addDays(int count, const QDate& firstDay);
+
+    // Monday to Friday from `day` on, `day` itself when it is one.
+    static QDate weekdayFrom(const QDate& day);
+
+private:
+    QString firstBlockOfMainUnit() const;
+
+    Production& production_;
+    UserInterface& ui_;
+    NotificationCenter& notifications_;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,368 @@
+#include "shots/ShotWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/AppController.h"
+#include "app/Document.h"
+#include "mail/MailHandoff.h"
+#include "model/Production.h"
+#include "model/SettingsKeys.h"
+#include "shots/AfterTakeNotes.h"
+#include "shots/AfterTakeNotesDialog.h"
+#include "shots/LoggedClipsTable.h"
+#include "shots/RollingBanner.h"
+#include "shots/ShotWindowController.h"
+#include "shots/TakeListTable.h"
+#include "shots/TakeNotesWindow.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr int kStopwatchMilliseconds = 10;
+enum CameraColumn { CameraTitleColumn, CameraRollColumn, NextClipColumn };
+
+QDateTime currentTime() { return QDateTime::currentDateTime(); }
+
+}  // namespace
+
+ShotWindow::ShotWindow(Document& document, AppController& app, const QString& stripBoardDayUUID,
+                       const QString& shotType, QWidget* parent)
+    : ShotWindow(document, app, stripBoardDayUUID, shotType, QString(), parent) {}
+
+ShotWindow::ShotWindow(Document& document, AppController& app, const QString& stripBoardDayUUID,
+                       const QString& shotType, const QString& takeUUID, QWidget* parent)
+    : QMainWindow(parent), mail_(std::make_unique<MailHandoff>(MailHandoff::fromUserDefaults(app.defaults()))), app_(app) {
+    setObjectName(QStringLiteral("shotWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    ShotWindowServices services{*document.currentProduction(), app.ui(), app.notifications(), *mail_, currentTime,
+                                TimecodeSource::from(app.timecode())};
+    controller_ = std::make_unique<ShotWindowController>(services, document.lastSelectedEpisodeUUID(), stripBoardDayUUID,
+                                                         shotType);
+    controller_->setAfterTakeNotesHandler([this](std::shared_ptr<AfterTakeNotes> notes) { showAfterTakeNotes(notes); });
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    banner_ = new RollingBanner(currentTime, central);
+    layout->addWidget(createSetupRow());
+    layout->addWidget(banner_);
+    layout->addWidget(createRollRow());
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(createScenesPanel());
+    leftLayout->addWidget(createCamerasPanel());
+    splitter->addWidget(left);
+    splitter->addWidget(createTakesPanel());
+    splitter->setStretchFactor(1, 3);
+    layout->addWidget(splitter, 3);
+    layout->addWidget(createOtherSetups(), 1);
+    setCentralWidget(central);
+
+    notes_ = new TakeNotesWindow(*controller_, this);
+    installShortcuts(this);
+    installShortcuts(notes_);
+    stopwatchTimer_.setInterval(kStopwatchMilliseconds);
+    connect(&stopwatchTimer_, &QTimer::timeout, this, [this] { stopwatchReadout_->setText(controller_->tickStopwatch()); });
+    connect(controller_.get(), &ShotWindowController::setupChanged, this, &ShotWindow::redraw);
+    connect(controller_.get(), &ShotWindowController::rollingChanged, this, &ShotWindow::redrawRolling);
+    connect(controller_.get(), &ShotWindowController::stopwatchChanged, this, &ShotWindow::redrawStopwatch);
+    controller_->open(takeUUID);
+    redraw();
+    resize(1100, 760);
+}
+
+ShotWindow::~ShotWindow() = default;
+
+QPushButton* ShotWindow::button(const QString& name, const QString& title, const std::function<void()>& action) {
+    auto* created = new QPushButton(title, this);
+    created->setObjectName(name);
+    connect(created, &QPushButton::clicked, this, [this, action] {
+        notes_->commit();
+        action();
+    });
+    return created;
+}
+
+void ShotWindow::installShortcuts(QWidget* target) {
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), 1}, {QKeySequence(Qt::CTRL | Qt::Key_Enter), 1},
+        {QKeySequence(Qt::Key_F5), 1},                {QKeySequence(Qt::CTRL | Qt::Key_P), 2},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), 3},
+    };
+    for (const auto& [sequence, rollType] : keys) {
+        auto* shortcut = new QShortcut(sequence, target);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, rollType = rollType] { rollOrCut(rollType); });
+    }
+    auto* stopwatch = new QShortcut(QKeySequence(Qt::Key_F8), target);
+    connect(stopwatch, &QShortcut::activated, controller_.get(), &ShotWindowController::startStopStopwatch);
+}
+
+// ---------------------------------------------------------------- layout
+
+QWidget* ShotWindow::createSetupRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    slate_ = new QLineEdit(row);
+    slate_->setObjectName(QStringLiteral("slate"));
+    connect(slate_, &QLineEdit::editingFinished, this, &ShotWindow::slateEdited);
+    take_ = new QLabel(row);
+    take_->setObjectName(QStringLiteral("take"));
+    description_ = new QLineEdit(row);
+    description_->setObjectName(QStringLiteral("description"));
+    description_->setPlaceholderText(QStringLiteral("Description"));
+    connect(description_, &QLineEdit::editingFinished, this, [this] { controller_->setDescription(description_->text()); });
+    QPushButton* newShot = button(QStringLiteral("newShot"), QStringLiteral("New Shot"), [this] { controller_->setupNewShot(); });
+    setupControls_ << newShot;
+    layout->addWidget(new QLabel(QStringLiteral("Slate"), row));
+    layout->addWidget(slate_);
+    layout->addWidget(new QLabel(QStringLiteral("Take"), row));
+    layout->addWidget(take_);
+    layout->addWidget(description_, 1);
+    layout->addWidget(newShot);
+    return row;
+}
+
+QWidget* ShotWindow::createRollRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    const char* names[] = {"rollTake", "rollPickUp", "rollContinuous"};
+    for (int rollType = 1; rollType <= 3; ++rollType) {
+        QPushButton* roll = button(QString::fromLatin1(names[rollType - 1]), QString(), [this, rollType] { rollOrCut(rollType); });
+        roll->setMinimumHeight(48);
+        rollButtons_ << roll;
+        layout->addWidget(roll);
+    }
+    layout->addStretch();
+    stopwatchReadout_ = new QLabel(QStringLiteral("0:00"), row);
+    stopwatchReadout_->setObjectName(QStringLiteral("stopwatchReadout"));
+    startStop_ = button(QStringLiteral("startStopStopwatch"), QStringLiteral("Start"), [this] { controller_->startStopStopwatch(); });
+    resetRestart_ = button(QStringLiteral("resetStopwatch"), QStringLiteral("Reset"), [this] { controller_->resetStopwatch(); });
+    layout->addWidget(stopwatchReadout_);
+    layout->addWidget(startStop_);
+    layout->addWidget(resetRestart_);
+    return row;
+}
+
+QWidget* ShotWindow::createScenesPanel() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QGridLayout(panel);
+    sceneNumber_ = new QLineEdit(panel);
+    sceneNumber_->setObjectName(QStringLiteral("sceneNumber"));
+    sceneNumber_->setPlaceholderText(QStringLiteral("Scene number"));
+    connect(sceneNumber_, &QLineEdit::returnPressed, this, [this] {
+        if (controller_->addSceneToShot(sceneNumber_->text())) sceneNumber_->clear();
+    });
+    scenes_ = new QListWidget(panel);
+    scenes_->setObjectName(QStringLiteral("scenes"));
+    const auto index = [this] { return scenes_->currentRow(); };
+    QPushButton* up = button(QStringLiteral("sceneUp"), QStringLiteral("Up"), [this, index] { controller_->sceneUp(index()); });
+    QPushButton* down = button(QStringLiteral("sceneDown"), QStringLiteral("Down"), [this, index] { controller_->sceneDown(index()); });
+    QPushButton* remove = button(QStringLiteral("sceneRemove"), QStringLiteral("Remove"), [this, index] { controller_->sceneRemove(index()); });
+    setupControls_ << sceneNumber_ << up << down << remove;
+    layout->addWidget(new QLabel(QStringLiteral("Scenes"), panel), 0, 0);
+    layout->addWidget(sceneNumber_, 0, 1, 1, 2);
+    layout->addWidget(scenes_, 1, 0, 1, 3);
+    layout->addWidget(up, 2, 0);
+    layout->addWidget(down, 2, 1);
+    layout->addWidget(remove, 2, 2);
+    return panel;
+}
+
+QWidget* ShotWindow::createCamerasPanel() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QGridLayout(panel);
+    cameras_ = new QTableWidget(0, 3, panel);
+    cameras_->setObjectName(QStringLiteral("cameras"));
+    cameras_->setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("Roll"), QStringLiteral("Next Clip")});
+    cameras_->verticalHeader()->hide();
+    cameras_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(cameras_, &QTableWidget::cellChanged, this, &ShotWindow::cameraCellEdited);
+    addCamera_ = button(QStringLiteral("addCamera"), QStringLiteral("Add Camera"), [this] { controller_->cameraAdd(); });
+    QPushButton* remove = button(QStringLiteral("deleteCamera"), QStringLiteral("Delete Camera"),
+                                 [this] { controller_->deleteCameraFromShot(selectedCameraUUID()); });
+    QPushButton* reload = button(QStringLiteral("reloadCameraRoll"), QStringLiteral("Reload Roll"),
+                                 [this] { controller_->reloadCameraRoll(selectedCameraUUID()); });
+    setupControls_ << addCamera_ << remove;
+    soundRoll_ = new QLineEdit(panel);
+    soundRoll_->setObjectName(QStringLiteral("soundRoll"));
+    connect(soundRoll_, &QLineEdit::editingFinished, this, [this] {
+        if (soundRoll_->text().trimmed().toUpper() != controller_->soundRoll()) controller_->setSoundRoll(soundRoll_->text());
+    });
+    QPushButton* reloadSound = button(QStringLiteral("reloadSoundRoll"), QStringLiteral("Reload Sound"),
+                                      [this] { controller_->reloadSoundRoll(); });
+    layout->addWidget(cameras_, 0, 0, 1, 3);
+    layout->addWidget(addCamera_, 1, 0);
+    layout->addWidget(remove, 1, 1);
+    layout->addWidget(reload, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Sound roll"), panel), 2, 0);
+    layout->addWidget(soundRoll_, 2, 1);
+    layout->addWidget(reloadSound, 2, 2);
+    return panel;
+}
+
+QWidget* ShotWindow::createTakesPanel() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    takeList_ = new TakeListTable(panel);
+    connect(takeList_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row < 0 || row >= controller_->takeList().size()) return;
+        notes_->commit();
+        controller_->selectTake(controller_->takeList()[row].takeUUID());
+    });
+    layout->addWidget(takeList_);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* previous = button(QStringLiteral("takePrevious"), QStringLiteral("Previous"), [this] { controller_->takePrevious(); });
+    QPushButton* next = button(QStringLiteral("takeNext"), QStringLiteral("Next"), [this] { controller_->takeNext(); });
+    QPushButton* newTake = button(QStringLiteral("takeNew"), QStringLiteral("New Take"), [this] { controller_->takeNew(); });
+    QPushButton* remove = button(QStringLiteral("takeDelete"), QStringLiteral("Delete Take"),
+                                 [this] { controller_->takeDelete(takeList_->currentRow()); });
+    QPushButton* notes = button(QStringLiteral("showTakeNotes"), QStringLiteral("Take Notes…"), [this] {
+        notes_->show();
+        notes_->raise();
+        notes_->activateWindow();
+    });
+    setupControls_ << previous << next << newTake << remove;
+    for (QPushButton* each : {previous, next, newTake, remove, notes}) buttons->addWidget(each);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* ShotWindow::createOtherSetups() {
+    auto* tabs = new QTabWidget(this);
+    otherSlates_ = new LoggedClipsTable(tabs);
+    otherSlates_->setObjectName(QStringLiteral("otherSlates"));
+    otherWildTracks_ = new LoggedClipsTable(tabs);
+    otherWildTracks_->setObjectName(QStringLiteral("otherWildTracks"));
+    tabs->addTab(otherSlates_, QStringLiteral("Other Slates"));
+    tabs->addTab(otherWildTracks_, QStringLiteral("Wild Tracks"));
+    for (LoggedClipsTable* table : {otherSlates_, otherWildTracks_})
+        connect(table, &LoggedClipsTable::setupRequested, this, [this](const QString& shotUUID) {
+            notes_->commit();
+            controller_->openOtherSetup(shotUUID);
+        });
+    return tabs;
+}
+
+// ---------------------------------------------------------------- actions
+
+void ShotWindow::rollOrCut(int rollType) {
+    notes_->commit();
+    controller_->rollCamera(rollType);
+}
+
+void ShotWindow::showAfterTakeNotes(std::shared_ptr<AfterTakeNotes> notes) {
+    auto* dialog = new AfterTakeNotesDialog(std::move(notes), app_.ui(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void ShotWindow::slateEdited() {
+    if (redrawing_ || slate_->text().trimmed().toUpper() == controller_->slate()) return;
+    const ShotWindowController::SlateEdit edit = controller_->changeSlate(slate_->text());
+    slate_->setText(edit.fieldText);
+    if (edit.keepFocus) {
+        slate_->setFocus();
+        slate_->selectAll();
+    }
+}
+
+void ShotWindow::cameraCellEdited(int row, int column) {
+    if (redrawing_ || row < 0 || row >= controller_->cameras().size()) return;
+    const QString cameraUUID = controller_->cameras()[row].uuid();
+    const QString text = cameras_->item(row, column)->text();
+    if (column == CameraRollColumn) controller_->setCameraRoll(cameraUUID, text);
+    if (column == NextClipColumn) controller_->setNextClipNumber(cameraUUID, text);
+}
+
+QString ShotWindow::selectedCameraUUID() const {
+    const int row = cameras_->currentRow();
+    return row >= 0 && row < controller_->cameras().size() ? controller_->cameras()[row].uuid() : QString();
+}
+
+void ShotWindow::closeEvent(QCloseEvent* event) {
+    notes_->commit();
+    if (!controller_->windowShouldClose()) {
+        event->ignore();
+        return;
+    }
+    notes_->close();
+    QMainWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void ShotWindow::redraw() {
+    redrawing_ = true;
+    setWindowTitle(controller_->windowTitle());
+    slate_->setText(controller_->slate());
+    take_->setText(controller_->takeNumberText());
+    description_->setText(controller_->description());
+    scenes_->clear();
+    for (const Record& scene : controller_->scenesInShot())
+        scenes_->addItem(QStringLiteral("%1  %2").arg(scene.text(QStringLiteral("sceneNumber")),
+                                                       scene.text(QStringLiteral("sceneHeading"))));
+    redrawCameras();
+    soundRoll_->setText(controller_->soundRoll());
+    takeList_->showTakes(controller_->takeList(), controller_->currentTakeRows(), controller_->hideClipNumbers());
+    otherSlates_->showClips(controller_->otherSlates());
+    otherWildTracks_->showClips(controller_->otherWildTracks());
+    redrawing_ = false;
+    redrawRolling();
+}
+
+void ShotWindow::redrawCameras() {
+    cameras_->setRowCount(int(controller_->cameras().size()));
+    for (int row = 0; row < controller_->cameras().size(); ++row) {
+        const ShotCamera& camera = controller_->cameras()[row];
+        auto* title = new QTableWidgetItem(camera.title.isEmpty() ? QStringLiteral("Sound") : camera.title);
+        title->setFlags(title->flags() & ~Qt::ItemIsEditable);
+        cameras_->setItem(row, CameraTitleColumn, title);
+        cameras_->setItem(row, CameraRollColumn, new QTableWidgetItem(camera.cameraRollNumber));
+        cameras_->setItem(row, NextClipColumn, new QTableWidgetItem(camera.nextClipNumber));
+    }
+}
+
+void ShotWindow::redrawRolling() {
+    const bool rolling = controller_->takeRolling();
+    for (int i = 0; i < rollButtons_.size(); ++i) {
+        const RollType type = RollType(i + 1);
+        rollButtons_[i]->setText(controller_->rollButtonTitle(type));
+        rollButtons_[i]->setEnabled(controller_->rollButtonEnabled(type));
+    }
+    banner_->showRolling(rolling ? controller_->rollingSince() : std::nullopt);
+    enableSetupControls();
+    setWindowTitle(controller_->windowTitle());
+    take_->setText(controller_->takeNumberText());
+}
+
+void ShotWindow::enableSetupControls() {
+    const bool enabled = controller_->setupControlsEnabled();
+    for (QWidget* control : setupControls_) control->setEnabled(enabled);
+    slate_->setEnabled(enabled);
+    addCamera_->setVisible(controller_->addCameraVisible());
+}
+
+void ShotWindow::redrawStopwatch() {
+    const Stopwatch& stopwatch = controller_->stopwatch();
+    startStop_->setText(stopwatch.startStopTitle());
+    resetRestart_->setText(stopwatch.resetRestartTitle());
+    stopwatchReadout_->setText(stopwatch.readoutText());
+    if (stopwatch.isRunning()) stopwatchTimer_.start();
+    else stopwatchTimer_.stop();
+}
+
+}  // namespace kestrix

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace kestrix {
+
+class AfterTakeNotes;
+class AppController;
+class Document;
+class LoggedClipsTable;
+class MailHandoff;
+class RollingBanner;
+class ShotWindowController;
+class TakeListTable;
+class TakeNotesWindow;
+
+// The shot window of a shoot day: logs setups for slates ("SHOT") or wild
+// tracks ("Wild Track"). A thin view of ShotWindowController.
+//
+// Keyboard, anywhere in the window and in its take notes:
+//   Ctrl+Return or F5  roll a take / cut
+//   Ctrl+P             roll a pick-up / cut
+//   Ctrl+R             roll a continuous run / cut
+//   F8                 start or stop the stopwatch
+class ShotWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Starts a new setup on the day.
+    ShotWindow(Document& document, AppController& app, const QString& stripBoardDayUUID, const QString& shotType,
+               QWidget* parent = nullptr);
+    // Opens the setup of an existing take.
+    ShotWindow(Document& document, AppController& app, const QString& stripBoardDayUUID, const QString& shotType,
+               const QString& takeUUID, QWidget* parent = nullptr);
+    ~ShotWindow() override;
+
+    ShotWindowController& controller() const { return *controller_; }
+    TakeNotesWindow* takeNotesWindow() const { return notes_; }
+    RollingBanner* rollingBanner() const { return banner_; }
+
+    // The roll buttons and their shortcuts: any of them cuts a rolling take.
+    void rollOrCut(int rollType);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createSetupRow();
+    QWidget* createRollRow();
+    QWidget* createScenesPanel();
+    QWidget* createCamerasPanel();
+    QWidget* createTakesPanel();
+    QWidget* createOtherSetups();
+    QPushButton* button(const QString& name, const QString& title, const std::function<void()>& action);
+    void installShortcuts(QWidget* target);
+    void showAfterTakeNotes(std::shared_ptr<AfterTakeNotes> notes);
+    void slateEdited();
+    void cameraCellEdited(int row, int column);
+    void redraw();
+    void redrawCameras();
+    void redrawRolling();
+    void redrawStopwatch();
+    void enableSetupControls();
+    QString selectedCameraUUID() const;
+
+    std::unique_ptr<MailHandoff> mail_;
+    std::unique_ptr<ShotWindowController> controller_;
+    AppController& app_;
+    TakeNotesWindow* notes_ = nullptr;
+    RollingBanner* banner_ = nullptr;
+    QLineEdit* slate_ = nullptr;
+    QLabel* take_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    QList<QPushButton*> rollButtons_;
+    QLabel* stopwatchReadout_ = nullptr;
+    QPushButton* startStop_ = nullptr;
+    QPushButton* resetRestart_ = nullptr;
+    QTimer stopwatchTimer_;
+    QLineEdit* sceneNumber_ = nullptr;
+    QListWidget* scenes_ = nullptr;
+    QTableWidget* cameras_ = nullptr;
+    QLineEdit* soundRoll_ = nullptr;
+    TakeListTable* takeList_ = nullptr;
+    LoggedClipsTable* otherSlates_ = nullptr;
+    LoggedClipsTable* otherWildTracks_ = nullptr;
+    QList<QWidget*> setupControls_;
+    QPushButton* addCamera_ = nullptr;
+    bool redrawing_ = false;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QTableWidget>
+
+#include "shots/CompleteClip.h"
+
+namespace kestrix {
+
+// The setup's take list: one row per camera per take (per run), the rows of
+// the current take selected.
+class TakeListTable : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TakeListTable(QWidget* parent = nullptr);
+
+    void showTakes(const QList<CompleteClip>& rows, const QList<int>& currentRows, bool hideClipNumbers);
+    static QStringList headers();
+
+private:
+    static QStringList cellsOf(const CompleteClip& row, bool showRun);
+};
+
+}  // namespace kestrix

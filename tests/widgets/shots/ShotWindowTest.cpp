@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
+
+#include "app/AppController.h"
+#include "app/Document.h"
+#include "app/UserDefaults.h"
+#include "model/Production.h"
+#include "model/SettingsKeys.h"
+#include "shots/AfterTakeNotesDialog.h"
+#include "shots/RollingBanner.h"
+#include "shots/ShotWindow.h"
+#include "shots/ShotWindowController.h"
+#include "shots/TakeListTable.h"
+#include "shots/TakeNotesWindow.h"
+#include "ui/NotificationCenter.h"
+#include "ui/ScriptedUserInterface.h"
+
+using namespace kestrix;
+
+namespace {
+
+class ShotWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        defaults = std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("settings.ini")));
+        defaults->setValue(QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
+                           folder.filePath(QStringLiteral("MasterData.kestrixmd")));
+        app = std::make_unique<AppController>(*defaults, ui, notifications);
+        app->createLocalAccount(QStringLiteral("Ada"), QStringLiteral("Supervisor"), QString());
+        document = std::make_unique<Document>(*app);
+        ASSERT_EQ(document->createAt(folder.filePath(QStringLiteral("Shots.kestrixss")), AppController::Feature, false),
+                  Document::Status::Opened);
+        addSceneAndDay();
+        window = std::make_unique<ShotWindow>(*document, *app, dayUUID, QStringLiteral("SHOT"));
+    }
+
+    void addSceneAndDay() {
+        Production& production = *document->currentProduction();
+        Record scene = production.newRecord(QStringLiteral("tblScene"));
+        scene.setValue(QStringLiteral("episodeUUID"), document->lastSelectedEpisodeUUID());
+        scene.setValue(QStringLiteral("sceneNumber"), QStringLiteral("24"));
+        scene.setValue(QStringLiteral("includedFlag"), 1);
+        scene.setValue(QStringLiteral("currentVersionFlag"), 1);
+        production.insert(scene);
+        Record part = production.newRecord(QStringLiteral("tblScriptPart"));
+        part.setValue(QStringLiteral("sceneUUID"), scene.uuid());
+        part.setValue(QStringLiteral("partType"), 1);
+        production.insert(part);
+        Record day = production.newRecord(QStringLiteral("tblStripBoardDay"));
+        day.setValue(QStringLiteral("stripBoardUUID"),
+                     production.store().select(QStringLiteral("tblStripBoard")).first().uuid());
+        day.setValue(QStringLiteral("title"), QStringLiteral("Day 1"));
+        day.setValue(QStringLiteral("accountingDayNumber"), 1);
+        production.insert(day);
+        dayUUID = day.uuid();
+    }
+
+    template <typename T>
+    T* child(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QShortcut* shortcutFor(const QKeySequence& keys) {
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+            if (shortcut->key() == keys && shortcut->parent() == window.get()) return shortcut;
+        return nullptr;
+    }
+
+    void typeSceneNumber(const QString& number) {
+        auto* field = child<QLineEdit>("sceneNumber");
+        field->setText(number);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<UserDefaults> defaults;
+    ScriptedUserInterface ui;
+    NotificationCenter notifications;
+    std::unique_ptr<AppController> app;
+    std::unique_ptr<Document> document;
+    QString dayUUID;
+    std::unique_ptr<ShotWindow> window;
+};
+
+TEST_F(ShotWindowTest, ShortcutsRollAndCutWithABannerAndTheNotesSheetFollows) {
+    typeSceneNumber(QStringLiteral("24"));
+    EXPECT_EQ(child<QLineEdit>("slate")->text(), QStringLiteral("24"));
+    ASSERT_EQ(window->controller().cameras().size(), 1);
+
+    QShortcut* rollOrCut = shortcutFor(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    ASSERT_NE(rollOrCut, nullptr);
+    ASSERT_NE(shortcutFor(QKeySequence(Qt::Key_F5)), nullptr);
+    ASSERT_NE(shortcutFor(QKeySequence(Qt::CTRL | Qt::Key_P)), nullptr);
+    ASSERT_NE(shortcutFor(QKeySequence(Qt::CTRL | Qt::Key_R)), nullptr);
+
+    emit rollOrCut->activated();
+    EXPECT_TRUE(window->controller().takeRolling());
+    EXPECT_FALSE(window->rollingBanner()->isHidden());
+    EXPECT_TRUE(window->rollingBanner()->text().startsWith(QStringLiteral("ROLLING")));
+    EXPECT_EQ(child<QPushButton>("rollTake")->text(), QStringLiteral("CUT"));
+    EXPECT_FALSE(child<QPushButton>("newShot")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("rollPickUp")->isEnabled());
+
+    EXPECT_FALSE(window->close());  // refused while rolling
+    ASSERT_NE(ui.last(), nullptr);
+    EXPECT_EQ(ui.last()->title, QStringLiteral("WARNING"));
+
+    emit rollOrCut->activated();
+    EXPECT_FALSE(window->controller().takeRolling());
+    EXPECT_TRUE(window->rollingBanner()->isHidden());
+    EXPECT_TRUE(child<QPushButton>("newShot")->isEnabled());
+    auto* sheet = window->findChild<AfterTakeNotesDialog*>(QStringLiteral("afterTakeNotes"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->findChild<QPushButton*>(QStringLiteral("statusCircle"))->click();
+    sheet->findChild<QPushButton*>(QStringLiteral("done"))->click();
+    EXPECT_EQ(window->controller().takeList().first().clip.text(QStringLiteral("clipStatus")), QStringLiteral("Circle"));
+    EXPECT_EQ(child<TakeListTable>("takeList")->item(0, 8)->text(), QStringLiteral("Circle"));
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(ShotWindowTest, TakeNotesAreStoredWhenEditingEndsAndBeforeARoll) {
+    typeSceneNumber(QStringLiteral("24"));
+    TakeNotesWindow* notes = window->takeNotesWindow();
+    notes->editor()->setPlainText(QStringLiteral("Plane overhead"));
+    window->rollOrCut(1);
+    EXPECT_EQ(window->controller().takeNote(), QStringLiteral("Plane overhead"));
+    window->rollOrCut(1);
+    EXPECT_EQ(notes->windowTitle(), QStringLiteral("Notes for 24 Take 1"));
+}
+
+TEST_F(ShotWindowTest, TheBannerShowsTheRunningTime) {
+    EXPECT_EQ(RollingBanner::bannerText(0.4), QStringLiteral("ROLLING  0:00"));
+    EXPECT_EQ(RollingBanner::bannerText(75.9), QStringLiteral("ROLLING  1:15"));
+}
+
+}  // namespace
