@@ -17,6 +17,8 @@
 #include "scenes/SceneListsView.h"
 #include "script/ScriptRevisionsWindow.h"
 #include "script/import/ScriptImportController.h"
+#include "shootdays/ShootDaysWindow.h"
+#include "shots/ShotWindow.h"
 #include "timecode/SetTimecodeDialog.h"
 
 namespace kestrix {
@@ -87,6 +89,7 @@ void DocumentWindow::createMenus() {
     menuBar()->addMenu(productionMenu_);
     createEpisodesMenu();
     createScriptMenu();
+    createShootMenu();
     createTimecodeMenu();
     createAccountMenu();
 }
@@ -141,6 +144,32 @@ void DocumentWindow::showScriptRevisions() {
     scriptRevisions_->show();
     scriptRevisions_->raise();
     scriptRevisions_->activateWindow();
+}
+
+void DocumentWindow::createShootMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("S&hoot"));
+    QAction* days = addCommand(menu, QStringLiteral("shootDays"), QStringLiteral("Shoot Days…"));
+    days->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(days, &QAction::triggered, this, &DocumentWindow::showShootDays);
+}
+
+void DocumentWindow::showShootDays() {
+    if (!shootDays_) {
+        shootDays_ = new ShootDaysWindow(*document_, app_, this);
+        shootDays_->setWindowFlag(Qt::Window);
+        connect(shootDays_, &ShootDaysWindow::shotWindowRequested, this, &DocumentWindow::openShotWindow);
+    }
+    shootDays_->show();
+    shootDays_->raise();
+    shootDays_->activateWindow();
+}
+
+void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QString& shotType) {
+    auto* shots = new ShotWindow(*document_, app_, stripBoardDayUUID, shotType, this);
+    shots->setWindowFlag(Qt::Window);
+    shots->setAttribute(Qt::WA_DeleteOnClose);
+    connect(document_.get(), &Document::closed, shots, &QWidget::close);
+    shots->show();
 }
 
 void DocumentWindow::createTimecodeMenu() {

@@ -15,6 +15,7 @@ class ProductionMenu;
 class SceneListsController;
 class SceneListsView;
 class ScriptRevisionsWindow;
+class ShootDaysWindow;
 class TimecodeBadge;
 class TitleEditor;
 
@@ -44,6 +45,9 @@ public:
     // The production's other windows: one of each kind, brought to the front
     // when already open, closed with the production.
     void showScriptRevisions();
+    void showShootDays();
+    // A shot window on the day for a new setup of the shot type.
+    void openShotWindow(const QString& stripBoardDayUUID, const QString& shotType);
 
 signals:
     void newProductionRequested(int productionType);
@@ -59,6 +63,7 @@ private:
     void createFileMenu();
     void createEpisodesMenu();
     void createScriptMenu();
+    void createShootMenu();
     void createTimecodeMenu();
     void createAccountMenu();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
@@ -73,6 +78,7 @@ private:
     SceneListsController* sceneListsController_ = nullptr;
     SceneListsView* sceneLists_ = nullptr;
     QPointer<ScriptRevisionsWindow> scriptRevisions_;
+    QPointer<ShootDaysWindow> shootDays_;
     ProductionMenu* productionMenu_ = nullptr;
 };
 
