@@ -45,17 +45,22 @@ ShotWindowController::ShotWindowController(ShotWindowServices services, QString 
       dayUUID_(std::move(stripBoardDayUUID)),
       isWildTrack_(shotType == shotkinds::kWildTrack),
       stopwatch_(services_.clock) {
-    connect(&services_.notifications, &NotificationCenter::posted, this,
-            [this](const QString& name, const QVariant&) {
-                if (name == key(notifications::TimecodeUseChanged)) emit timecodeUseChanged(insertTimecodeEnabled());
-                if (name == key(notifications::CompleteClipChanged) && !takeRolling_ && currentShot_)
-                    guarded("completeClipChanged", [this] { refreshTakeList(); });
-            });
+    connect(&services_.notifications, &NotificationCenter::posted, this, &ShotWindowController::observe);
 }
 
 ShotWindowController::~ShotWindowController() = default;
 
 // ---------------------------------------------------------------- helpers
+
+void ShotWindowController::observe(const QString& name, const QVariant&) {
+    if (posting_) return;
+    if (name == key(notifications::TimecodeUseChanged)) emit timecodeUseChanged(insertTimecodeEnabled());
+    // Clips logged or edited elsewhere may change the highest clip numbers.
+    if (name == key(notifications::ShotChangedInShotWindow) || name == key(notifications::CompleteClipChanged))
+        highestClipNumbers_.clear();
+    if (name == key(notifications::CompleteClipChanged) && !takeRolling_ && currentShot_)
+        guarded("completeClipChanged", [this] { refreshTakeList(); });
+}
 
 bool ShotWindowController::guarded(const char* operation, const std::function<void()>& work) {
     try {
@@ -95,12 +100,23 @@ void ShotWindowController::inform(const QString& title, const QString& text) {
     services_.ui.alert(title, text, {kOk});
 }
 
-void ShotWindowController::post(const char* notification, const QVariant& object) {
-    services_.notifications.post(key(notification), object);
-}
+void ShotWindowController::post(const char* notification, const QVariant& object) { post(key(notification), object); }
 
 void ShotWindowController::post(const QString& notification, const QVariant& object) {
+    posting_ = true;
     services_.notifications.post(notification, object);
+    posting_ = false;
+}
+
+// The highest clip number of a camera type in the production, read once and
+// then kept up to date by this window's rolls, so that a roll never waits for
+// it. Clips logged or edited elsewhere make it read again.
+int ShotWindowController::highestClipNumber(const QString& cameraTypeUUID) {
+    const auto known = highestClipNumbers_.constFind(cameraTypeUUID);
+    if (known != highestClipNumbers_.constEnd()) return *known;
+    const int highest = ShotQueries(production_).maxClipNumberForCameraType(cameraTypeUUID);
+    highestClipNumbers_.insert(cameraTypeUUID, highest);
+    return highest;
 }
 
 void ShotWindowController::changed() { emit setupChanged(); }
@@ -246,6 +262,7 @@ void ShotWindowController::refreshCameras() {
         if (const std::optional<Record> roll = production_.get(QStringLiteral("tblCameraRoll"), line.cameraRollUUID()))
             line.cameraRollNumber = roll->text(QStringLiteral("rollNumber"));
         line.nextClipNumber = typedClipNumbers.value(camera.uuid());
+        if (!line.cameraTypeUUID.isEmpty()) highestClipNumber(line.cameraTypeUUID);
         cameras_ << line;
     }
 }
@@ -612,6 +629,7 @@ bool ShotWindowController::deleteCameraFromShot(const QString& cameraUUID) {
         return false;
     }
     if (!askYesNo(message("MESSAGE127TITLE"), message("MESSAGE127"))) return false;
+    highestClipNumbers_.clear();
     const bool deleted = guarded("deleteCameraFromShot", [&] {
         Transaction transaction(production_.database());
         deleteCameraRecords(cameraUUID, RecordStore::newUuid());
@@ -838,12 +856,14 @@ QList<CompleteClip> ShotWindowController::clipsToStamp() const {
 void ShotWindowController::stampRoll(CompleteClip row, bool continuous, const QDateTime& now,
                                      const QString& timecode) {
     ShotCamera* line = cameraLine(row.cameraUUID);
-    const ShotQueries queries(production_);
     QString clipNumber = line ? line->nextClipNumber : QString();
     if (clipNumber.isEmpty())
         clipNumber = ClipNumbering::nextClipNumber(takeList_, row, continuous, [&](const QString& typeUUID) {
-            return queries.maxClipNumberForCameraType(typeUUID);
+            return highestClipNumber(typeUUID);
         });
+    if (!row.cameraTypeUUID.isEmpty())
+        highestClipNumbers_[row.cameraTypeUUID] =
+            std::max(highestClipNumber(row.cameraTypeUUID), ClipNumbering::numberOf(clipNumber));
     row.clip.setValue(QStringLiteral("startDateTime"), TakeTiming::clipDateTimeText(now));
     row.clip.setValue(QStringLiteral("timecodeIn"), timecode);
     row.clip.setValue(QStringLiteral("clipNumber"), clipNumber);
@@ -982,6 +1002,7 @@ TakeDeletion::Outcome ShotWindowController::takeDelete(int row) {
     if (!currentShot_ || takeRolling_ || row < 0 || row >= takeList_.size()) return TakeDeletion::Outcome::Cancelled;
     if (!askYesNo(message("MESSAGE136TITLE"), message("MESSAGE136"))) return TakeDeletion::Outcome::Cancelled;
     TakeDeletion::Outcome outcome = TakeDeletion::outcomeFor(takeList_, row);
+    highestClipNumbers_.clear();
     const bool done = guarded("takeDelete", [&] {
         TakeDeletion(production_).apply(outcome, takeList_, row, RecordStore::newUuid());
         if (outcome != TakeDeletion::Outcome::ClipCleared) currentTake_.reset();

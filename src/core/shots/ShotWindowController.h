@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -161,7 +162,9 @@ signals:
     void stopwatchChanged();
 
 private:
+    void observe(const QString& name, const QVariant& object);
     bool guarded(const char* operation, const std::function<void()>& work);
+    int highestClipNumber(const QString& cameraTypeUUID);
     void reloadShot();
     void clearShotWindow();
     void loadShot(const QString& shotUUID, const QString& takeUUID);
@@ -233,6 +236,9 @@ private:
     QString soundRoll_;
     // The slate was proposed, not typed: scene slates follow the first scene.
     bool slateIsProposal_ = false;
+
+    QHash<QString, int> highestClipNumbers_;  // per camera type
+    bool posting_ = false;
 
     bool takeRolling_ = false;
     RollType takeTypeRolling_ = RollType::Take;

@@ -49,6 +49,11 @@ ScriptParagraphs PdfScriptParser::parse(const QList<PdfPageText>& pages) {
 
 bool PdfScriptParser::looksLikeTitlePage(const PdfPageText& page) const {
     if (page.beforeFirstPage || page.lines.isEmpty()) return true;
+    for (qsizetype i = 0; i < page.lines.size(); ++i) {
+        LineContext context;
+        context.line = &page.lines[i];
+        if (isHeading(context)) return false;  // the script starts on this page
+    }
     const double indents[] = {m_profile.actionIndent, m_profile.dialogueIndent, m_profile.parentheticalIndent,
                               m_profile.cueIndent};
     qsizetype atIndents = 0;

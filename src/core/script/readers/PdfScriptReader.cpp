@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 
+#include "script/readers/CpuVectorState.h"
 #include "script/readers/ParsedScriptBuilder.h"
 #include "script/readers/PdfIndentProfile.h"
 #include "script/readers/PdfLineBuilder.h"
@@ -86,6 +87,7 @@ PdfPageText PdfScriptReader::pageText(const Poppler::Document& document, int ind
     page.width = size.width();
     page.height = size.height();
     QList<PdfWord> words;
+    CpuVectorState::clearUpperHalves();  // or poppler runs three times slower after any QString hash
     for (const std::unique_ptr<Poppler::TextBox>& box : pdfPage->textList()) {
         const QRectF bounds = box->boundingBox();
         words.append(PdfWord{box->text(), bounds.left(), bounds.right(), bounds.top(), bounds.bottom()});
