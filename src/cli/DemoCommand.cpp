@@ -1,6 +1,5 @@
 #include "DemoCommand.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -8,9 +7,7 @@
 #include "CliArguments.h"
 #include "CliContext.h"
 #include "app/Document.h"
-#include "script/import/ImportResult.h"
-#include "script/import/ScriptImportController.h"
-#include "shots/demo/DemoProductionGenerator.h"
+#include "shots/demo/DemoProductionBuilder.h"
 
 namespace kestrix::cli {
 
@@ -25,23 +22,6 @@ DemoOptions optionsFrom(const CliArguments& arguments) {
         throw UsageError(QStringLiteral("--days must be from 1 to %1.").arg(kMostDays));
     if (arguments.has(QStringLiteral("seed"))) options.seed = quint32(arguments.integer(QStringLiteral("seed")));
     return options;
-}
-
-// The script the shoot follows, imported as the production's first revision.
-void importScript(CliContext& context, Document& document, const QString& scriptPath) {
-    ScriptImportController controller(document, context.defaults(), context.ui());
-    const ScriptReadResult read = ScriptImportController::readScript(scriptPath, {});
-    if (controller.reportReadFailure(scriptPath, read)) throw CommandFailed(scriptPath);
-    const Record revision = controller.emptyRevision(QStringLiteral("WHITE"));
-    ImportResult result;
-    QEventLoop loop;
-    QObject::connect(&controller, &ScriptImportController::importFinished, &loop, [&](const ImportResult& finished) {
-        result = finished;
-        loop.quit();
-    });
-    if (!controller.startImport(read.script, revision.uuid())) throw CommandFailed(QStringLiteral("An import is running."));
-    loop.exec();
-    if (!result.succeeded) throw CommandFailed(result.failureReason);
 }
 
 void printSummary(const DemoSummary& summary) {
@@ -60,18 +40,20 @@ int demo(CliContext& context, const CliArguments& arguments) {
     const DemoOptions options = optionsFrom(arguments);
     context.ensureSignedIn();
     Document document(context.app());
-    if (document.createAt(path, AppController::Feature, false) != Document::Status::Opened)
-        throw CommandFailed(context.ui().lastMessage());
-    if (!document.endTitleEdit(arguments.option(QStringLiteral("title"), QStringLiteral("Harbour Lights"))))
-        throw CommandFailed(context.ui().lastMessage());
-    if (arguments.has(QStringLiteral("script"))) importScript(context, document, arguments.option(QStringLiteral("script")));
     QTextStream err(stderr);
-    const DemoSummary summary = DemoProductionGenerator(*document.currentProduction())
-                                    .generate(options, [&](int day, int days) {
-                                        err << QStringLiteral("\rShooting day %1 of %2").arg(day).arg(days);
-                                        if (day == days) err << Qt::endl;
-                                        err.flush();
-                                    });
+    DemoSummary summary;
+    try {
+        summary = DemoProductionBuilder(context.app())
+                      .build(document, path, arguments.option(QStringLiteral("title"), QStringLiteral("Harbour Lights")),
+                             arguments.option(QStringLiteral("script")), options, [&](int day, int days) {
+                                 err << QStringLiteral("\rShooting day %1 of %2").arg(day).arg(days);
+                                 if (day == days) err << Qt::endl;
+                                 err.flush();
+                             });
+    } catch (const std::runtime_error& error) {
+        err << QString::fromUtf8(error.what()) << Qt::endl;
+        throw CommandFailed(QString::fromUtf8(error.what()));
+    }
     printSummary(summary);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
+#include "shots/demo/DemoProductionBuilder.h"
 #include "app/UserDefaults.h"
 #include "document/DocumentWindow.h"
 #include "model/SettingsKeys.h"
@@ -125,7 +126,18 @@ DocumentWindow* KestrixApplication::openDemoProduction() {
     if (!demoNeedsBuilding(path)) return openDocument(path);
     QDir().mkpath(dataFolder_);
     auto document = std::make_unique<Document>(*app_);
-    if (document->createAt(path, AppController::Episodic, false) != Document::Status::Opened) return nullptr;
+    auto progress = app_->ui().beginProgress(QStringLiteral("Demo Production"),
+                                             QStringLiteral("Importing the script and logging the shoot days..."));
+    try {
+        DemoOptions options;
+        options.days = 5;
+        DemoProductionBuilder(*app_).build(*document, path, QStringLiteral("Harbour Lights"), QString(), options,
+                                           [&](int day, int days) { progress->setProgress(day, days); });
+    } catch (const std::runtime_error& error) {
+        app_->ui().alert(QStringLiteral("Demo Production"), QString::fromUtf8(error.what()), {QStringLiteral("OK")});
+        return nullptr;
+    }
+    progress.reset();
     defaults_->setValue(kDemoAccountKey, app_->signedInAccountUUID());
     return showWindow(std::move(document));
 }

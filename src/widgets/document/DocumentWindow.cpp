@@ -19,6 +19,7 @@
 #include "script/import/ScriptImportController.h"
 #include "shootdays/ShootDaysWindow.h"
 #include "shots/ShotWindow.h"
+#include "shots/ShotWindowController.h"
 #include "timecode/SetTimecodeDialog.h"
 
 namespace kestrix {
@@ -215,6 +216,14 @@ void DocumentWindow::changeEvent(QEvent* event) {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
+    // A shot window refuses to close while a take rolls (and says so); the
+    // production stays open with it.
+    for (ShotWindow* shots : findChildren<ShotWindow*>()) {
+        if (shots->controller().takeRolling() && !shots->controller().windowShouldClose()) {
+            event->ignore();
+            return;
+        }
+    }
     if (document_->isOpen() && !document_->windowShouldClose()) {
         event->ignore();
         return;

@@ -43,7 +43,7 @@ TEST_F(ShotCli, DemoLogsItsDaysAndClipsPrintsThem) {
     ASSERT_EQ(demo.exitCode, 0) << demo.err.toStdString();
     const QJsonObject summary = QJsonDocument::fromJson(demo.out.toUtf8()).object();
     EXPECT_EQ(summary[QStringLiteral("days")].toInt(), 2);
-    EXPECT_GE(summary[QStringLiteral("scenes")].toInt(), 60);
+    EXPECT_EQ(summary[QStringLiteral("scenes")].toInt(), 12);  // the bundled screenplay, imported
     EXPECT_GE(summary[QStringLiteral("setups")].toInt(), 2 * 20);
     EXPECT_LE(summary[QStringLiteral("setups")].toInt(), 2 * (40 + 2));
 
