@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KESTRIX_BUILD_DIR:-build}
+# Relative paths in the compiler cache, so that every clone shares it.
+export CCACHE_BASEDIR="$PWD"
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${KESTRIX_BUILD_TYPE:-Debug} "$@"
 fi

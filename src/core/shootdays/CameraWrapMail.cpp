@@ -1,19 +1,10 @@
 #include "shootdays/CameraWrapMail.h"
 
+#include "mail/MailSender.h"
 #include "model/Production.h"
 #include "shootdays/ShootDaySchedule.h"
 
 namespace kestrix {
-
-namespace {
-
-QString fullName(const Record& participant) {
-    return QStringList{participant.text(QStringLiteral("firstName")), participant.text(QStringLiteral("lastName"))}
-        .join(QLatin1Char(' '))
-        .trimmed();
-}
-
-}  // namespace
 
 QList<MailRecipient> CameraWrapMail::recipients() const {
     const QList<Record> participants = production_.store().select(
@@ -25,25 +16,11 @@ QList<MailRecipient> CameraWrapMail::recipients() const {
         {kCameraWrapReportUUID}, QStringLiteral("lastName, firstName"));
     QList<MailRecipient> result;
     for (const Record& participant : participants)
-        result << MailRecipient{fullName(participant), participant.text(QStringLiteral("emailAddress")).trimmed()};
+        result << MailSender::recipientFor(participant);
     return result;
 }
 
-QString CameraWrapMail::signature() const {
-    const std::optional<Record>& user = production_.currentUser();
-    if (!user) return QStringLiteral("\n\n");
-    QString title;
-    const QList<Record> memberships = production_.retainUnitParticipantsForParticipantUUID(user->uuid());
-    if (!memberships.isEmpty()) {
-        const std::optional<Record> found =
-            production_.get(QStringLiteral("tblDepartmentParticipantTitle"),
-                            memberships.first().text(QStringLiteral("departmentParticipantTitleUUID")));
-        if (found) title = found->text(QStringLiteral("title"));
-    }
-    QString text = QStringLiteral("\n\n") + fullName(*user);
-    if (!title.isEmpty()) text += QStringLiteral(", ") + title;
-    return text + QStringLiteral("\n\n");
-}
+QString CameraWrapMail::signature() const { return MailSender::signature(production_); }
 
 MailMessage CameraWrapMail::messageFor(const Record& day, const QString& displayedTime) const {
     MailMessage message;

@@ -1,19 +1,10 @@
 #include "shots/FirstShotMail.h"
 
+#include "mail/MailSender.h"
 #include "model/Production.h"
 #include "model/SqliteDatabase.h"
 
 namespace kestrix {
-
-namespace {
-
-QString fullName(const Record& participant) {
-    return QStringList{participant.text(QStringLiteral("firstName")), participant.text(QStringLiteral("lastName"))}
-        .join(QLatin1Char(' '))
-        .trimmed();
-}
-
-}  // namespace
 
 std::optional<MailMessage> FirstShotMail::messageFor(FirstShotTimes::Mark mark, const Record& day,
                                                      const QString& timeOfDay) const {
@@ -56,7 +47,7 @@ QList<MailRecipient> FirstShotMail::recipients(const QString& reportUUID) const 
         {reportUUID}, QStringLiteral("lastName, firstName"));
     QList<MailRecipient> result;
     for (const Record& participant : participants)
-        result << MailRecipient{fullName(participant), participant.text(QStringLiteral("emailAddress")).trimmed()};
+        result << MailSender::recipientFor(participant);
     return result;
 }
 
@@ -69,22 +60,6 @@ QString FirstShotMail::unitTitleOf(const Record& day) const {
     return title;
 }
 
-// "\n\nAda Lovelace, Script Supervisor\n\n": the user's name and title in the
-// first unit found.
-QString FirstShotMail::signature() const {
-    const std::optional<Record>& user = production_.currentUser();
-    if (!user) return QStringLiteral("\n\n");
-    QString title;
-    const QList<Record> memberships = production_.retainUnitParticipantsForParticipantUUID(user->uuid());
-    if (!memberships.isEmpty()) {
-        const std::optional<Record> found =
-            production_.get(QStringLiteral("tblDepartmentParticipantTitle"),
-                            memberships.first().text(QStringLiteral("departmentParticipantTitleUUID")));
-        if (found) title = found->text(QStringLiteral("title"));
-    }
-    QString text = QStringLiteral("\n\n") + fullName(*user);
-    if (!title.isEmpty()) text += QStringLiteral(", ") + title;
-    return text + QStringLiteral("\n\n");
-}
+QString FirstShotMail::signature() const { return MailSender::signature(production_); }
 
 }  // namespace kestrix
