@@ -130,7 +130,7 @@ DocumentWindow* KestrixApplication::openDemoProduction() {
                                              QStringLiteral("Importing the script and logging the shoot days..."));
     try {
         DemoOptions options;
-        options.days = 5;
+        options.days = 3;
         DemoProductionBuilder(*app_).build(*document, path, QStringLiteral("Harbour Lights"), QString(), options,
                                            [&](int day, int days) { progress->setProgress(day, days); });
     } catch (const std::runtime_error& error) {

@@ -5,6 +5,7 @@
 #include "model/DatabaseError.h"
 #include "model/Production.h"
 #include "shots/AfterTakeNotes.h"
+#include "shootdays/SceneCredits.h"
 #include "shots/ShotWindowController.h"
 
 namespace kestrix {
@@ -60,6 +61,7 @@ void DemoDayLogger::logDay(const QString& stripBoardDayUUID, quint32 seed, int* 
         if (setup == lunchAt) recordMeal("timeOutLunch", "timeInLunch", "lunchDuration");
         if (setup == dinnerAt) recordMeal("timeOutDinner", "timeInDinner", "dinnerDuration");
         const bool sameScene = setupsLeftOnScene-- > 0;
+        if (!sameScene && setup > 0) creditScene(scenes_.at(*sceneCursor));
         if (!sameScene) {
             *sceneCursor = (*sceneCursor + 1) % int(scenes_.size());
             setupsLeftOnScene = random_.bounded(1, 6);
@@ -67,6 +69,7 @@ void DemoDayLogger::logDay(const QString& stripBoardDayUUID, quint32 seed, int* 
         shootSetup(sameScene && setup > 0, scenes_.at(*sceneCursor));
         advanceSeconds(3 * kMinute, 10 * kMinute);
     }
+    creditScene(scenes_.at(*sceneCursor));
     window_.reset();
     shootWildTracks();
     recordTime("cameraWrapTime", now_);
@@ -94,6 +97,18 @@ void DemoDayLogger::shootSetup(bool sameScene, const Record& scene) {
         shootTake(take);
     }
     checkForErrors();
+}
+
+// A scene finished on the day is credited in full, with its screen time
+// within a fifth of its estimate.
+void DemoDayLogger::creditScene(const Record& scene) {
+    SceneCredits credits(production_);
+    if (!credits.creditsForScene(scene.uuid()).isEmpty()) return;
+    const int estimate = int(scene.integer(QStringLiteral("estimatedRunningTime")));
+    const int seconds = std::max(1, estimate + random_.bounded(-estimate / 5 - 1, estimate / 5 + 2));
+    const int eighths = std::max(1, int(scene.integer(QStringLiteral("scriptedEighths"))));
+    const Record credit = credits.addCredit(scene.uuid(), dayUUID_, eighths, seconds);
+    credits.setFullyCreditedThisDay(credit.uuid(), true);
 }
 
 void DemoDayLogger::addCameras(int wanted) {

@@ -33,6 +33,7 @@ public:
 private:
     std::unique_ptr<ShotWindowController> openWindow(const QString& shotType);
     void shootSetup(bool sameScene, const Record& scene);
+    void creditScene(const Record& scene);
     void addCameras(int wanted);
     void loadRolls();
     void shootTake(int takeIndex);
