@@ -547,10 +547,7 @@ void Document::windowWillClose() {
         try {
             work();
         } catch (const std::exception& error) {
-            ui().alert(QStringLiteral("Error"), QStringLiteral("Document, windowWillClose - step %1\n\nname:%2\nreason:%3")
-                                                    .arg(step)
-                                                    .arg(QStringLiteral("DatabaseError"), QString::fromUtf8(error.what())),
-                       {kOk});
+            ui().showFailure(QStringLiteral("Document"), QStringLiteral("windowWillClose - step %1").arg(step), error);
         }
     };
     guarded(1, [this] {

@@ -16,6 +16,19 @@ MailRecipient MailSender::recipientFor(const Record& participant) {
     return MailRecipient{fullName(participant), participant.text(QStringLiteral("emailAddress")).trimmed()};
 }
 
+QList<MailRecipient> MailSender::recipientsOfReport(const Production& production, const QString& reportUUID) {
+    const QList<Record> participants = production.store().select(
+        QStringLiteral("tblParticipant"),
+        QStringLiteral("DeletedFlag = 0 AND trim(emailAddress) <> '' AND participantUUID IN "
+                       "(SELECT gp.participantUUID FROM tblKestrixReportGroupParticipant gp "
+                       " JOIN tblKestrixReportGroupReport gr ON gr.kestrixReportGroupUUID = gp.kestrixReportGroupUUID "
+                       " WHERE lower(gr.kestrixReportUUID) = lower(?) AND gp.DeletedFlag = 0 AND gr.DeletedFlag = 0)"),
+        {reportUUID}, QStringLiteral("lastName, firstName"));
+    QList<MailRecipient> result;
+    for (const Record& participant : participants) result << recipientFor(participant);
+    return result;
+}
+
 QString MailSender::signature(const Production& production) {
     const std::optional<Record>& user = production.currentUser();
     if (!user) return QStringLiteral("\n\n");

@@ -28,6 +28,7 @@ public:
     void setDatabase(SqliteDatabase& db);
     void finalizeAllProductionStatements();
     RecordStore& store() { return store_; }
+    const RecordStore& store() const { return store_; }
     bool justLooking() const { return justLooking_; }
 
     // The production record itself.

@@ -7,17 +7,7 @@
 namespace kestrix {
 
 QList<MailRecipient> CameraWrapMail::recipients() const {
-    const QList<Record> participants = production_.store().select(
-        QStringLiteral("tblParticipant"),
-        QStringLiteral("DeletedFlag = 0 AND trim(emailAddress) <> '' AND participantUUID IN "
-                       "(SELECT gp.participantUUID FROM tblKestrixReportGroupParticipant gp "
-                       " JOIN tblKestrixReportGroupReport gr ON gr.kestrixReportGroupUUID = gp.kestrixReportGroupUUID "
-                       " WHERE lower(gr.kestrixReportUUID) = lower(?) AND gp.DeletedFlag = 0 AND gr.DeletedFlag = 0)"),
-        {kCameraWrapReportUUID}, QStringLiteral("lastName, firstName"));
-    QList<MailRecipient> result;
-    for (const Record& participant : participants)
-        result << MailSender::recipientFor(participant);
-    return result;
+    return MailSender::recipientsOfReport(production_, kCameraWrapReportUUID);
 }
 
 QString CameraWrapMail::signature() const { return MailSender::signature(production_); }

@@ -38,17 +38,7 @@ MailHandoff::Result FirstShotMail::send(FirstShotTimes::Mark mark, const Record&
 }
 
 QList<MailRecipient> FirstShotMail::recipients(const QString& reportUUID) const {
-    const QList<Record> participants = production_.store().select(
-        QStringLiteral("tblParticipant"),
-        QStringLiteral("DeletedFlag = 0 AND trim(emailAddress) <> '' AND participantUUID IN "
-                       "(SELECT gp.participantUUID FROM tblKestrixReportGroupParticipant gp "
-                       " JOIN tblKestrixReportGroupReport gr ON gr.kestrixReportGroupUUID = gp.kestrixReportGroupUUID "
-                       " WHERE lower(gr.kestrixReportUUID) = lower(?) AND gp.DeletedFlag = 0 AND gr.DeletedFlag = 0)"),
-        {reportUUID}, QStringLiteral("lastName, firstName"));
-    QList<MailRecipient> result;
-    for (const Record& participant : participants)
-        result << MailSender::recipientFor(participant);
-    return result;
+    return MailSender::recipientsOfReport(production_, reportUUID);
 }
 
 QString FirstShotMail::unitTitleOf(const Record& day) const {

@@ -67,13 +67,7 @@ bool ShotWindowController::guarded(const char* operation, const std::function<vo
         work();
         return true;
     } catch (const std::exception& error) {
-        const bool database = dynamic_cast<const DatabaseError*>(&error) != nullptr;
-        services_.ui.alert(QStringLiteral("Error"),
-                           QStringLiteral("Shot Window, %1\n\nname:%2\nreason:%3")
-                               .arg(QString::fromLatin1(operation),
-                                    database ? QStringLiteral("DatabaseError") : QStringLiteral("Exception"),
-                                    QString::fromUtf8(error.what())),
-                           {kOk});
+        services_.ui.showFailure(QStringLiteral("Shot Window"), QString::fromLatin1(operation), error);
         reloadShot();
         return false;
     }

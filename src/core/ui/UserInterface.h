@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     // The entered values keyed by field, in field order; nullopt when cancelled.
     virtual std::optional<std::vector<QString>> form(const FormRequest& request) = 0;
     virtual std::unique_ptr<ProgressSheet> beginProgress(const QString& title, const QString& text) = 0;
+
+    // The alert of a window operation that failed: "Error" with
+    // "<window>, <operation>\n\nname:<failure>\nreason:<what happened>".
+    void showFailure(const QString& window, const QString& operation, const std::exception& error);
 
     // Convenience for the common one-button alert.
     void inform(const QString& title, const QString& message, const QString& button = QStringLiteral("OK")) {

@@ -139,10 +139,7 @@ void ScriptRevisionsWindow::guarded(const QString& operation, const std::functio
     try {
         command();
     } catch (const std::exception& error) {
-        ui_.alert(QStringLiteral("Error"),
-                  QStringLiteral("Script Revisions, %1\n\nname:%2\nreason:%3")
-                      .arg(operation, QStringLiteral("DatabaseError"), QString::fromUtf8(error.what())),
-                  {QStringLiteral("OK")});
+        ui_.showFailure(QStringLiteral("Script Revisions"), operation, error);
     }
 }
 

@@ -89,13 +89,7 @@ bool SceneListsController::guarded(const char* operation, const std::function<vo
         work();
         return true;
     } catch (const std::exception& error) {
-        const bool database = dynamic_cast<const DatabaseError*>(&error) != nullptr;
-        ui_.alert(QStringLiteral("Error"),
-                  QStringLiteral("Scene Lists, %1\n\nname:%2\nreason:%3")
-                      .arg(QString::fromLatin1(operation),
-                           database ? QStringLiteral("DatabaseError") : QStringLiteral("Exception"),
-                           QString::fromUtf8(error.what())),
-                  {kOk});
+        ui_.showFailure(QStringLiteral("Scene Lists"), QString::fromLatin1(operation), error);
         return false;
     }
 }
