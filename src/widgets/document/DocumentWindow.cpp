@@ -1,5 +1,6 @@
 #include "document/DocumentWindow.h"
 
+#include "ui/SilentTeardown.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
 }
 
 DocumentWindow::~DocumentWindow() {
+    silenceChildren(*this);
     // The views refer to the document: they go first.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }

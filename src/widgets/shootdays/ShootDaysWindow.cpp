@@ -1,5 +1,6 @@
 #include "shootdays/ShootDaysWindow.h"
 
+#include "ui/SilentTeardown.h"
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -84,6 +85,7 @@ ShootDaysWindow::ShootDaysWindow(Document& document, AppController& app, QWidget
 }
 
 ShootDaysWindow::~ShootDaysWindow() {
+    silenceChildren(*this);
     // The views refer to the controller: they go first.
     delete takeCentralWidget();
 }
@@ -107,7 +109,7 @@ QWidget* ShootDaysWindow::createDayListColumn() {
                                                          {"shootDayDown", "Down"},     {"units", "Units\u2026"}};
     int index = 0;
     for (const auto& [name, text] : names) {
-        buttons->addWidget(addButton(QString::fromLatin1(name), QString::fromLatin1(text), column), index / 2,
+        buttons->addWidget(addButton(QString::fromLatin1(name), QString::fromUtf8(text), column), index / 2,
                            index % 2);
         ++index;
     }

@@ -1,5 +1,6 @@
 #include "shots/ShotWindow.h"
 
+#include "ui/SilentTeardown.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
     resize(1100, 760);
 }
 
-ShotWindow::~ShotWindow() = default;
+ShotWindow::~ShotWindow() { silenceChildren(*this); }
 
 QPushButton* ShotWindow::button(const QString& name, const QString& title, const std::function<void()>& action) {
     auto* created = new QPushButton(title, this);

@@ -143,3 +143,21 @@ TEST_F(ShotWindowTest, TheBannerShowsTheRunningTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroying a shown window whose slate field has the focus moves the focus
+// away, and the field's editingFinished must not reach the half-destroyed
+// window.
+TEST_F(ShotWindowTest, DestroyingTheWindowWhileTheSlateFieldHasFocusIsQuiet) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* slate = child<QLineEdit>("slate");
+    ASSERT_NE(slate, nullptr);
+    slate->setFocus();
+    slate->setText(QStringLiteral("99Z"));
+    window.reset();
+    SUCCEED();
+}
+
+}  // namespace
