@@ -257,42 +257,37 @@ bool SceneListsController::searchChanged(QString& remembered, const QString& tex
 }
 
 void SceneListsController::endSceneSearchEdit(const QString& text) {
-    sceneSearch_ = text.trimmed();
-    if (!sceneSearch_.isEmpty() && !scriptSearch_.isEmpty()) {
-        scriptSearch_.clear();
-        lastScriptSearchCriteria_.clear();
-        emit searchTextsChanged();
-    }
-    if (!searchChanged(lastSceneSearchCriteria_, sceneSearch_)) return;
-    skipFirstSceneVisible_ = true;
-    displaySceneList(SceneList::CurrentVersions);
-    skipFirstSceneVisible_ = false;
+    endSearchEdit(text, sceneSearch_, lastSceneSearchCriteria_, scriptSearch_, lastScriptSearchCriteria_);
 }
 
 void SceneListsController::endScriptSearchEdit(const QString& text) {
-    scriptSearch_ = text.trimmed();
-    if (!scriptSearch_.isEmpty() && !sceneSearch_.isEmpty()) {
-        sceneSearch_.clear();
-        lastSceneSearchCriteria_.clear();
+    endSearchEdit(text, scriptSearch_, lastScriptSearchCriteria_, sceneSearch_, lastSceneSearchCriteria_);
+}
+
+// One search at a time: a scene search empties the script search and the
+// other way round. The list is refilled only when the criteria changed.
+void SceneListsController::endSearchEdit(const QString& text, QString& search, QString& lastCriteria,
+                                         QString& otherSearch, QString& otherLastCriteria) {
+    search = text.trimmed();
+    if (!search.isEmpty() && !otherSearch.isEmpty()) {
+        otherSearch.clear();
+        otherLastCriteria.clear();
         emit searchTextsChanged();
     }
-    if (!searchChanged(lastScriptSearchCriteria_, scriptSearch_)) return;
+    if (!searchChanged(lastCriteria, search)) return;
     skipFirstSceneVisible_ = true;
     displaySceneList(SceneList::CurrentVersions);
     skipFirstSceneVisible_ = false;
 }
 
-void SceneListsController::sceneSearchEdited(const QString& text) {
-    if (!text.trimmed().isEmpty()) return;
-    sceneSearch_.clear();
-    lastSceneSearchCriteria_.clear();
-    lastScriptSearchCriteria_.clear();
-    displaySceneList(SceneList::CurrentVersions);
-}
+void SceneListsController::sceneSearchEdited(const QString& text) { searchEdited(text, sceneSearch_); }
 
-void SceneListsController::scriptSearchEdited(const QString& text) {
+void SceneListsController::scriptSearchEdited(const QString& text) { searchEdited(text, scriptSearch_); }
+
+// Emptying a search field shows the whole list again.
+void SceneListsController::searchEdited(const QString& text, QString& search) {
     if (!text.trimmed().isEmpty()) return;
-    scriptSearch_.clear();
+    search.clear();
     lastSceneSearchCriteria_.clear();
     lastScriptSearchCriteria_.clear();
     displaySceneList(SceneList::CurrentVersions);

@@ -130,6 +130,9 @@ private:
     void setRowsAndSelect(const QString& sceneUUID, const SceneLookups& lookups);
     void appendAndOpen(const Record& scene, SceneList list);
     bool searchChanged(QString& remembered, const QString& text);
+    void endSearchEdit(const QString& text, QString& search, QString& lastCriteria, QString& otherSearch,
+                       QString& otherLastCriteria);
+    void searchEdited(const QString& text, QString& search);
     void moveSelectedScene(int offset);
     bool canMoveSelectedScene(int offset) const;
     bool selectedSceneHasNoShots() const;

@@ -27,7 +27,7 @@ ScriptReadResult FinalDraftReader::readDocument(const ScriptReadProgress& progre
         result.code = ScriptReadUnreadable;
         return result;
     }
-    ScriptParagraphs paragraphs = resolvedParagraphs();
+    ScriptParagraphs paragraphs = XmlParagraph::resolved(m_paragraphs, m_formats);
     CourierPaginator paginator(m_startingPage);
     const int pages = paragraphs.isEmpty() ? 0 : paginator.paginate(paragraphs);
     ParsedScriptBuilder builder(progress);
@@ -68,13 +68,9 @@ void FinalDraftReader::readContent() {
 }
 
 void FinalDraftReader::readParagraph(int dualBlock) {
-    FileParagraph fileParagraph;
-    fileParagraph.attributes = m_xml.attributes();
-    fileParagraph.elementName = fileParagraph.attributes.value(QLatin1String("Type")).toString();
+    XmlParagraph fileParagraph =
+        XmlParagraph::fromAttributes(m_xml.attributes(), QLatin1String("Type"), QLatin1String("Number"));
     ScriptParagraph& paragraph = fileParagraph.paragraph;
-    paragraph.kind = ElementFormats::kindForElementName(fileParagraph.elementName);
-    paragraph.sceneNumber = fileParagraph.attributes.value(QLatin1String("Number")).toString().trimmed();
-    paragraph.omitted = ParagraphFormatAttributes::isYes(fileParagraph.attributes.value(QLatin1String("Omitted")));
     while (m_xml.readNextStartElement()) {
         const QStringView name = m_xml.name();
         if (name == QLatin1String("Text")) {
@@ -123,24 +119,6 @@ void FinalDraftReader::readHeaderAndFooter() {
     const int startingPage = m_xml.attributes().value(QLatin1String("StartingPage")).toInt(&ok);
     if (ok && startingPage > 0) m_startingPage = startingPage;
     m_xml.skipCurrentElement();
-}
-
-ParagraphFormat FinalDraftReader::formatOf(const FileParagraph& fileParagraph) const {
-    ParagraphFormat format = fileParagraph.elementName.isEmpty() ? m_formats.format(fileParagraph.paragraph.kind)
-                                                                 : m_formats.format(fileParagraph.elementName);
-    ParagraphFormatAttributes::apply(fileParagraph.attributes, format);
-    return format;
-}
-
-ScriptParagraphs FinalDraftReader::resolvedParagraphs() const {
-    ScriptParagraphs paragraphs;
-    paragraphs.reserve(m_paragraphs.size());
-    for (const FileParagraph& fileParagraph : m_paragraphs) {
-        ScriptParagraph paragraph = fileParagraph.paragraph;
-        paragraph.format = formatOf(fileParagraph);
-        paragraphs.append(paragraph);
-    }
-    return paragraphs;
 }
 
 }  // namespace kestrix

@@ -5,6 +5,7 @@
 
 #include "script/readers/ElementFormats.h"
 #include "script/readers/ScriptReadResult.h"
+#include "script/readers/XmlParagraph.h"
 
 namespace kestrix {
 
@@ -31,12 +32,6 @@ public:
 private:
     explicit FinalDraftReader(const QByteArray& data) : m_xml(data) {}
 
-    struct FileParagraph {
-        ScriptParagraph paragraph;
-        QString elementName;
-        QXmlStreamAttributes attributes;
-    };
-
     ScriptReadResult readDocument(const ScriptReadProgress& progress);
     void readRootChildren();
     void readContent();
@@ -44,12 +39,10 @@ private:
     void readDualDialogue();
     void readElementSettings();
     void readHeaderAndFooter();
-    ScriptParagraphs resolvedParagraphs() const;
-    ParagraphFormat formatOf(const FileParagraph& fileParagraph) const;
 
     QXmlStreamReader m_xml;
     ElementFormats m_formats;
-    QList<FileParagraph> m_paragraphs;
+    QList<XmlParagraph> m_paragraphs;
     QString m_watermark;
     int m_startingPage = 1;
     int m_dualBlocks = 0;

@@ -39,7 +39,7 @@ ScriptReadResult ScreenwriterReader::readDocument(const ScriptReadProgress& prog
         result.code = ScriptReadUnreadable;
         return result;
     }
-    ScriptParagraphs paragraphs = resolvedParagraphs();
+    ScriptParagraphs paragraphs = XmlParagraph::resolved(m_paragraphs, m_formats);
     const int pages = paragraphs.isEmpty() ? 0 : assignPages(paragraphs);
     ParsedScriptBuilder builder(progress);
     result.script = builder.build(paragraphs);
@@ -143,13 +143,9 @@ void ScreenwriterReader::readParagraphsUntilEnd(int dualBlock) {
 }
 
 void ScreenwriterReader::readParagraph(int dualBlock) {
-    FileParagraph fileParagraph;
-    fileParagraph.attributes = m_xml.attributes();
-    fileParagraph.elementName = fileParagraph.attributes.value(QLatin1String("Element")).toString();
+    XmlParagraph fileParagraph =
+        XmlParagraph::fromAttributes(m_xml.attributes(), QLatin1String("Element"), QLatin1String("SceneNumber"));
     ScriptParagraph& paragraph = fileParagraph.paragraph;
-    paragraph.kind = ElementFormats::kindForElementName(fileParagraph.elementName);
-    paragraph.sceneNumber = fileParagraph.attributes.value(QLatin1String("SceneNumber")).toString().trimmed();
-    paragraph.omitted = ParagraphFormatAttributes::isYes(fileParagraph.attributes.value(QLatin1String("Omitted")));
     paragraph.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
     if (dualBlock != 0) {
         if (paragraph.kind == ParagraphKind::Character) m_dualSide = m_dualSide == 0 ? 1 : 2;
@@ -158,19 +154,6 @@ void ScreenwriterReader::readParagraph(int dualBlock) {
     }
     if (paragraph.kind != ParagraphKind::SceneHeading && paragraph.text.trimmed().isEmpty()) return;
     m_paragraphs.append(fileParagraph);
-}
-
-ScriptParagraphs ScreenwriterReader::resolvedParagraphs() const {
-    ScriptParagraphs paragraphs;
-    paragraphs.reserve(m_paragraphs.size());
-    for (const FileParagraph& fileParagraph : m_paragraphs) {
-        ScriptParagraph paragraph = fileParagraph.paragraph;
-        paragraph.format = fileParagraph.elementName.isEmpty() ? m_formats.format(paragraph.kind)
-                                                               : m_formats.format(fileParagraph.elementName);
-        ParagraphFormatAttributes::apply(fileParagraph.attributes, paragraph.format);
-        paragraphs.append(paragraph);
-    }
-    return paragraphs;
 }
 
 }  // namespace kestrix

@@ -5,6 +5,7 @@
 
 #include "script/readers/ElementFormats.h"
 #include "script/readers/ScriptReadResult.h"
+#include "script/readers/XmlParagraph.h"
 
 namespace kestrix {
 
@@ -44,12 +45,6 @@ public:
 private:
     explicit ScreenwriterReader(const QByteArray& xml) : m_xml(xml) {}
 
-    struct FileParagraph {
-        ScriptParagraph paragraph;
-        QString elementName;
-        QXmlStreamAttributes attributes;
-    };
-
     ScriptReadResult readDocument(const ScriptReadProgress& progress);
     void readRootChildren();
     void readSettings();
@@ -58,14 +53,13 @@ private:
     void readPage();
     void readParagraphsUntilEnd(int dualBlock);
     void readParagraph(int dualBlock);
-    ScriptParagraphs resolvedParagraphs() const;
     // Pages from the file's <Page> elements, or counted when it has none;
     // returns the number of pages.
     int assignPages(ScriptParagraphs& paragraphs) const;
 
     QXmlStreamReader m_xml;
     ElementFormats m_formats;
-    QList<FileParagraph> m_paragraphs;
+    QList<XmlParagraph> m_paragraphs;
     QString m_watermark;
     int m_pageCount = 0;  // <Page> elements read
     int m_startingPage = 1;
