@@ -21,6 +21,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "shots/DayClipListing.h"
+#include "shootdays/ShootDaySchedule.h"
 #include "shots/ShotWindowController.h"
 #include "shots/demo/DemoProductionGenerator.h"
 #include "ui/NotificationCenter.h"
@@ -102,7 +103,8 @@ BenchProduction& production() {
 }
 
 QString dayTitled(Production& production, const QString& title) {
-    return DayClipListing(production).dayUUIDsWithTitle(title).value(0);
+    const QList<Record> days = ShootDaySchedule(production).accountingDaysTitled(title);
+    return days.isEmpty() ? QString() : days.first().uuid();
 }
 
 // The shot window's collaborators with a clock the benchmark moves on.

@@ -1,5 +1,7 @@
 #include "CliArguments.h"
 
+#include <cmath>
+
 namespace kestrix::cli {
 
 CliArguments::CliArguments(const QStringList& arguments, const QStringList& flags) {
@@ -32,7 +34,7 @@ QString CliArguments::requiredOption(const QString& name) const {
 double CliArguments::number(const QString& name) const {
     bool ok = false;
     const double value = requiredOption(name).toDouble(&ok);
-    if (!ok) throw UsageError(QStringLiteral("--%1 must be a number.").arg(name));
+    if (!ok || !std::isfinite(value)) throw UsageError(QStringLiteral("--%1 must be a number.").arg(name));
     return value;
 }
 

@@ -34,10 +34,10 @@ void CliContext::ensureSignedIn() {
     app_->initializeMasterDatabase();
 }
 
-std::unique_ptr<Document> CliContext::openDocument(const QString& path) {
+std::unique_ptr<Document> CliContext::openDocument(const QString& path, Document::Access access) {
     app_->initializeMasterDatabase();
     auto document = std::make_unique<Document>(*app_);
-    if (document->readFromFile(path) != Document::Status::Opened) throw CommandFailed(ui_.lastMessage());
+    if (document->readFromFile(path, access) != Document::Status::Opened) throw CommandFailed(ui_.lastMessage());
     return document;
 }
 

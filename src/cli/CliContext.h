@@ -5,12 +5,10 @@
 
 #include "ConsoleUserInterface.h"
 #include "app/AppController.h"
+#include "app/Document.h"
 #include "app/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 
-namespace kestrix {
-class Document;
-}
 
 namespace kestrix::cli {
 
@@ -26,8 +24,9 @@ public:
 
     // Makes sure an account is signed in, creating a local one when needed.
     void ensureSignedIn();
-    // Opens a production file; throws CommandFailed with the refusal.
-    std::unique_ptr<Document> openDocument(const QString& path);
+    // Opens a production file (read-only for listings); throws CommandFailed
+    // with the refusal.
+    std::unique_ptr<Document> openDocument(const QString& path, Document::Access access = Document::Access::Edit);
 
 private:
     std::unique_ptr<UserDefaults> defaults_;

@@ -1,6 +1,7 @@
 #include "DayCommands.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "ShootDayArgument.h"
 #include "app/Document.h"
 #include "mail/MailHandoff.h"
 #include "measures/MeasureText.h"
@@ -89,22 +91,15 @@ QString blockUUIDFor(const ShootDaySchedule& schedule, Production& production, c
 }
 
 QString dayUUIDFor(const ShootDaySchedule& schedule, Production& production, const CliArguments& arguments) {
-    const QString title = arguments.requiredOption(QStringLiteral("day")).trimmed();
     const QString unitUUID =
         arguments.has(QStringLiteral("unit")) ? unitUUIDFor(schedule, production, arguments) : QString();
-    QStringList found;
-    for (const Record& day : schedule.accountingDaysInUse()) {
-        const bool titled = day.text(QStringLiteral("title")).trimmed().compare(title, Qt::CaseInsensitive) == 0;
-        if (titled && (unitUUID.isEmpty() || schedule.unitUUIDForStripBoardDay(day) == unitUUID)) found << day.uuid();
-    }
-    if (found.isEmpty()) fail(QStringLiteral("No shoot day is titled '%1'.").arg(title));
-    if (found.size() > 1)
-        fail(QStringLiteral("Several shoot days are titled '%1'; choose one with --unit.").arg(title));
-    return found.first();
+    return ShootDayArgument::stripBoardDayUUID(production, arguments.requiredOption(QStringLiteral("day")), unitUUID);
 }
 
 QDate dateFor(const CliArguments& arguments) {
-    const QDate date = QDate::fromString(arguments.requiredOption(QStringLiteral("date")), Qt::ISODate);
+    static const QRegularExpression wholeDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QString text = arguments.requiredOption(QStringLiteral("date"));
+    const QDate date = wholeDate.match(text).hasMatch() ? QDate::fromString(text, Qt::ISODate) : QDate();
     if (!date.isValid()) throw UsageError(QStringLiteral("--date must be a date written YYYY-MM-DD."));
     return date;
 }
@@ -173,7 +168,7 @@ int day(CliContext& context, const CliArguments& arguments) {
 }
 
 int days(CliContext& context, const CliArguments& arguments) {
-    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")));
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     const ShootDaySchedule schedule(*document->currentProduction());
     QJsonArray list;
     for (const Record& found : schedule.accountingDaysInUse()) list.append(describeDay(schedule, found));

@@ -6,6 +6,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "NewProductionTarget.h"
 #include "app/Document.h"
 #include "shots/demo/DemoProductionBuilder.h"
 
@@ -38,13 +39,16 @@ void printSummary(const DemoSummary& summary) {
 int demo(CliContext& context, const CliArguments& arguments) {
     const QString path = arguments.positional(0, QStringLiteral("FILE"));
     const DemoOptions options = optionsFrom(arguments);
+    const QString title = arguments.option(QStringLiteral("title"), QStringLiteral("Harbour Lights"));
+    if (title.trimmed().isEmpty()) throw UsageError(QStringLiteral("--title must not be empty."));
+    NewProductionTarget::check(context, path);
     context.ensureSignedIn();
     Document document(context.app());
     QTextStream err(stderr);
     DemoSummary summary;
     try {
         summary = DemoProductionBuilder(context.app())
-                      .build(document, path, arguments.option(QStringLiteral("title"), QStringLiteral("Harbour Lights")),
+                      .build(document, path, title,
                              arguments.option(QStringLiteral("script")), options, [&](int day, int days) {
                                  err << QStringLiteral("\rShooting day %1 of %2").arg(day).arg(days);
                                  if (day == days) err << Qt::endl;

@@ -8,6 +8,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "ShootDayArgument.h"
 #include "app/Document.h"
 #include "model/Production.h"
 #include "script/import/ImportResult.h"
@@ -30,14 +31,8 @@ ScriptReadOptions readOptions(const CliArguments& arguments) {
 }
 
 QString shootDayUUID(Document& document, const QString& title) {
-    if (title.isEmpty()) return {};
-    const std::optional<Record> day =
-        ScriptQueries(*document.currentProduction(), document.lastSelectedEpisodeUUID()).shootDayForTitle(title);
-    if (!day) {
-        QTextStream(stderr) << QStringLiteral("There is no shoot day titled “%1”.").arg(title) << Qt::endl;
-        throw CommandFailed(title);
-    }
-    return day->uuid();
+    if (title.trimmed().isEmpty()) return {};
+    return ShootDayArgument::stripBoardDayUUID(*document.currentProduction(), title);
 }
 
 // The title of the revision the import fills: the last one while it is

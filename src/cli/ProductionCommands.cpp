@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "NewProductionTarget.h"
 #include "app/Document.h"
 #include "model/Production.h"
 #include "model/SchedulingDatabaseTables.h"
@@ -48,19 +49,21 @@ int newProduction(CliContext& context, const CliArguments& arguments) {
     const QString type = arguments.option(QStringLiteral("type"), QStringLiteral("feature"));
     if (type != QStringLiteral("feature") && type != QStringLiteral("episodic"))
         throw UsageError(QStringLiteral("--type must be feature or episodic."));
+    const QString title = arguments.has(QStringLiteral("title")) ? arguments.option(QStringLiteral("title")) : QString();
+    if (arguments.has(QStringLiteral("title")) && title.trimmed().isEmpty())
+        throw UsageError(QStringLiteral("--title must not be empty."));
+    NewProductionTarget::check(context, path);
     context.ensureSignedIn();
     Document document(context.app());
     const int productionType = type == QStringLiteral("episodic") ? AppController::Episodic : AppController::Feature;
-    if (document.createAt(path, productionType, false) != Document::Status::Opened)
-        throw CommandFailed(context.ui().lastMessage());
-    if (arguments.has(QStringLiteral("title")) && !document.endTitleEdit(arguments.option(QStringLiteral("title"))))
+    if (document.createAt(path, productionType, false, title) != Document::Status::Opened)
         throw CommandFailed(context.ui().lastMessage());
     printJson(describe(document));
     return 0;
 }
 
 int productionInfo(CliContext& context, const CliArguments& arguments) {
-    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")));
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     printJson(describe(*document));
     return 0;
 }

@@ -149,7 +149,7 @@ QJsonObject statisticsJson(const ProductionStatistics& statistics) {
 
 int sceneList(CliContext& context, const CliArguments& arguments) {
     const SceneList list = listNamed(arguments.option(QStringLiteral("list"), QStringLiteral("current")));
-    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")));
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     selectEpisode(*document, arguments.option(QStringLiteral("episode")));
     SceneListsController controller(*document, context.ui(), context.defaults(), context.app().notifications());
     controller.displaySceneList(list);
@@ -171,7 +171,7 @@ int sceneList(CliContext& context, const CliArguments& arguments) {
 }
 
 int sceneStatistics(CliContext& context, const CliArguments& arguments) {
-    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")));
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     const QString episode = arguments.option(QStringLiteral("episode"));
     selectEpisode(*document, episode);
     const bool allEpisodes = episode == kAllEpisodes;

@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "ShootDayArgument.h"
 #include "app/Document.h"
 #include "shots/DayClipListing.h"
 
@@ -33,24 +34,14 @@ QJsonObject describe(const LoggedClip& clip) {
     };
 }
 
-QString dayUUID(const DayClipListing& listing, const QString& title) {
-    const QStringList found = listing.dayUUIDsWithTitle(title);
-    QString problem;
-    if (found.isEmpty()) problem = QStringLiteral("No shoot day is titled '%1'.").arg(title);
-    else if (found.size() > 1) problem = QStringLiteral("Several shoot days are titled '%1'.").arg(title);
-    if (problem.isEmpty()) return found.first();
-    QTextStream(stderr) << problem << Qt::endl;
-    throw CommandFailed(problem);
-}
-
 }  // namespace
 
 int clips(CliContext& context, const CliArguments& arguments) {
     const QString title = arguments.requiredOption(QStringLiteral("day")).trimmed();
-    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")));
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     const DayClipListing listing(*document->currentProduction());
     QJsonArray list;
-    for (const LoggedClip& clip : listing.clipsOfDay(dayUUID(listing, title))) list.append(describe(clip));
+    for (const LoggedClip& clip : listing.clipsOfDay(ShootDayArgument::stripBoardDayUUID(*document->currentProduction(), title))) list.append(describe(clip));
     QTextStream(stdout) << QJsonDocument(list).toJson(QJsonDocument::Indented);
     return 0;
 }

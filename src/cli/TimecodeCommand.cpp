@@ -12,6 +12,10 @@ namespace kestrix::cli {
 
 namespace {
 
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+// A reference is good for a shoot week at most; longer spans are typing slips.
+constexpr int kMostElapsedSeconds = 7 * kSecondsPerDay;
+
 TimecodeFields parseTimecode(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3}):(\\d{1,2}):(\\d{1,2})[:;.](\\d{1,2})$"));
     const auto match = pattern.match(text.trimmed());
@@ -26,7 +30,8 @@ int timecode(CliContext&, const CliArguments& arguments) {
     QTextStream out(stdout);
     if (type >= 1 && type <= 4) {
         const double seconds = arguments.number(QStringLiteral("seconds"));
-        if (seconds < 0) throw UsageError(QStringLiteral("--seconds must not be negative."));
+        if (seconds < 0 || seconds > kSecondsPerDay)
+            throw UsageError(QStringLiteral("--seconds must be a time of day from 0 to %1.").arg(kSecondsPerDay));
         using Calculator = QString (*)(double);
         const Calculator calculators[] = {TimecodeCalculator::calc24FPS, TimecodeCalculator::calc25FPS,
                                           TimecodeCalculator::calc30FPS, TimecodeCalculator::calc30DropFrame};
@@ -42,7 +47,8 @@ int timecode(CliContext&, const CliArguments& arguments) {
             return 1;
         }
         const double elapsed = arguments.number(QStringLiteral("elapsed"));
-        if (elapsed < 0) throw UsageError(QStringLiteral("--elapsed must not be negative."));
+        if (elapsed < 0 || elapsed > kMostElapsedSeconds)
+            throw UsageError(QStringLiteral("--elapsed must be from 0 to %1 seconds.").arg(kMostElapsedSeconds));
         TimecodeCalculator::advance24DropFrame(fields, elapsed);
         out << TimecodeCalculator::timecodeText(fields) << Qt::endl;
         return 0;

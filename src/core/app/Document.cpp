@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/AppController.h"
+#include "model/FileReplacement.h"
 #include "app/ProductionOptions.h"
 #include "app/UserDefaults.h"
 #include "model/DatabaseError.h"
@@ -33,6 +34,18 @@ bool hasSqliteHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// What loading a file opened read-only answers when its tables need an upgrade.
+const QString kNeedsUpgrade = QStringLiteral("needs upgrade");
+
+// Reading a file we may write uses a connection that refuses changes but can
+// still tidy the write-ahead log away when it closes.
+SqliteDatabase::OpenMode readingMode(Document::Access access, const QString& path) {
+    if (access == Document::Access::Edit) return SqliteDatabase::OpenMode::ReadWrite;
+    const QFileInfo info(path);
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable() ? SqliteDatabase::OpenMode::QueryOnly
+                                                                             : SqliteDatabase::OpenMode::ReadOnly;
 }
 
 bool isLockedError(const DatabaseError& error) {
@@ -73,7 +86,7 @@ Document::Status Document::refuseOpen(const QString& message) {
     return Status::Failed;
 }
 
-Document::Status Document::readFromFile(const QString& path) {
+Document::Status Document::readFromFile(const QString& path, Access access) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (info.suffix().compare(kExtension, Qt::CaseInsensitive) != 0 || info.isDir())
@@ -83,11 +96,13 @@ Document::Status Document::readFromFile(const QString& path) {
         return refuseOpen(QStringLiteral("“%1” is not a Kestrix S production file, or it is damaged.").arg(name));
     // The owner's write bit counts too: a file marked read-only stays so, even
     // for an administrator.
-    if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner) || !QFileInfo(info.absolutePath()).isWritable())
+    const bool writable = info.isWritable() && info.permission(QFileDevice::WriteOwner) &&
+                          QFileInfo(info.absolutePath()).isWritable();
+    if (access == Access::Edit && !writable)
         return refuseOpen(QStringLiteral("“%1” is read-only. Copy it to a folder where you can write, or change its "
                                          "permissions, and open it again.")
                               .arg(name));
-    const Status status = openValidated(info.absoluteFilePath());
+    const Status status = openValidated(info.absoluteFilePath(), access);
     if (status == Status::Opened) {
         filePath_ = info.absoluteFilePath();
         setupWindowForProduction();
@@ -96,17 +111,11 @@ Document::Status Document::readFromFile(const QString& path) {
     return status;
 }
 
-Document::Status Document::openValidated(const QString& path) {
+Document::Status Document::openValidated(const QString& path, Access access) {
     const QString name = QFileInfo(path).fileName();
-    QString refusal;
-    try {
-        database_.open(path, SqliteDatabase::OpenMode::ReadWrite);
-        refusal = loadProductionFromOpenDatabase(name);
-    } catch (const DatabaseError& error) {
-        refusal = isLockedError(error)
-                      ? QStringLiteral("“%1” is in use by another program. Close it there and try again.").arg(name)
-                      : QStringLiteral("“%1” could not be opened: %2").arg(name, QString::fromUtf8(error.what()));
-    }
+    QString refusal = openAndLoad(path, readingMode(access, path));
+    // An older file is brought up to date once, even when only read.
+    if (refusal == kNeedsUpgrade) refusal = openAndLoad(path, SqliteDatabase::OpenMode::ReadWrite);
     if (refusal.isEmpty()) return Status::Opened;
     production_.reset();
     try {
@@ -116,6 +125,18 @@ Document::Status Document::openValidated(const QString& path) {
     return refuseOpen(refusal);
 }
 
+QString Document::openAndLoad(const QString& path, SqliteDatabase::OpenMode mode) {
+    const QString name = QFileInfo(path).fileName();
+    try {
+        database_.open(path, mode);
+        return loadProductionFromOpenDatabase(name);
+    } catch (const DatabaseError& error) {
+        return isLockedError(error)
+                   ? QStringLiteral("“%1” is in use by another program. Close it there and try again.").arg(name)
+                   : QStringLiteral("“%1” could not be opened: %2").arg(name, QString::fromUtf8(error.what()));
+    }
+}
+
 QString Document::loadProductionFromOpenDatabase(const QString& name) {
     if (database_.userVersion() > SchedulingDatabaseTables::kSchemaVersion)
         return QStringLiteral("“%1” was saved by a newer version of Kestrix S. Update the application to open it.")
@@ -123,14 +144,19 @@ QString Document::loadProductionFromOpenDatabase(const QString& name) {
     if (!database_.tableExists(QStringLiteral("tblProduction")))
         return QStringLiteral("“%1” is not a Kestrix S production file.").arg(name);
     // Upgrading, loading and finding the user form one transaction, so that a
-    // file the user may not open is left exactly as it was.
-    Transaction transaction(database_);
-    SchedulingDatabaseTables::updateProductionTablesInDatabase(database_);
+    // file the user may not open is left exactly as it was. A file already up
+    // to date is only read: opening never waits for, nor blocks, a writer.
+    std::optional<Transaction> upgrade;
+    if (!SchedulingDatabaseTables::productionTablesAreCurrent(database_)) {
+        if (database_.isReadOnly()) return kNeedsUpgrade;
+        upgrade.emplace(database_);
+        SchedulingDatabaseTables::updateProductionTablesInDatabase(database_);
+    }
     production_ = std::make_unique<Production>(database_, false);
     if (!production_->loadFromDatabase()) return QStringLiteral("“%1” holds no production.").arg(name);
     setCurrentUserForCurrentProduction();
     if (!production_->currentUser()) return QStringLiteral("You are not a user in this project.");
-    transaction.commit();
+    if (upgrade) upgrade->commit();
     return {};
 }
 
@@ -150,18 +176,24 @@ Document::Status Document::newFile() {
     return createAt(path, app_.startingNewProjectOfType(), true);
 }
 
-Document::Status Document::createAt(const QString& path, int productionType, bool askFileOwner) {
+Document::Status Document::createAt(const QString& path, int productionType, bool askFileOwner,
+                                    const QString& title) {
     startingNewFile_ = true;
     const QFileInfo target(path);
-    // The production is built beside the target and only moved over an
-    // existing file once it is complete, so a failure loses nothing.
-    const QString building = target.absoluteFilePath() + QStringLiteral(".creating");
+    const QString productionTitle = title.isNull() ? target.completeBaseName() : title.trimmed();
+    if (productionTitle.isEmpty()) {
+        ui().alert(Messages::text("MESSAGE9TITLE"), Messages::text("MESSAGE9"), {kOk});
+        return Status::Failed;
+    }
+    // The production is built beside the target and renamed over it only once
+    // it is complete, so a failure leaves whatever was there untouched.
+    const QString building = FileReplacement::buildingPathFor(target.absoluteFilePath());
     QFile::remove(building);
     try {
         database_.open(building, SqliteDatabase::OpenMode::ReadWriteCreate);
         SchedulingDatabaseTables::verifyTablesInDatabase(database_);
         SchedulingDatabaseTables::updateProductionTablesInDatabase(database_);
-        buildNewProduction(target.completeBaseName(), productionType);
+        buildNewProduction(productionTitle, productionType);
         production_.reset();
         database_.close();
     } catch (const std::exception& error) {
@@ -173,13 +205,10 @@ Document::Status Document::createAt(const QString& path, int productionType, boo
         QFile::remove(building);
         return refuseOpen(QStringLiteral("The new production could not be created: %1").arg(QString::fromUtf8(error.what())));
     }
-    if (target.exists() && !QFile::remove(target.absoluteFilePath())) {
+    const QString moveFailure = FileReplacement::moveOver(building, target.absoluteFilePath());
+    if (!moveFailure.isEmpty()) {
         QFile::remove(building);
-        return refuseOpen(QStringLiteral("“%1” could not be replaced.").arg(target.fileName()));
-    }
-    if (!QFile::rename(building, target.absoluteFilePath())) {
-        QFile::remove(building);
-        return refuseOpen(QStringLiteral("The new production could not be saved as “%1”.").arg(target.fileName()));
+        return refuseOpen(QStringLiteral("The new production could not be saved as “%1”: %2").arg(target.fileName(), moveFailure));
     }
     const Status status = readFromFile(target.absoluteFilePath());
     if (status != Status::Opened) return status;
@@ -187,6 +216,17 @@ Document::Status Document::createAt(const QString& path, int productionType, boo
     if (askFileOwner) askForFileOwnerDetails();
     emit titleChanged();
     return status;
+}
+
+QString Document::moveFileTo(const QString& target) {
+    if (!production_) return QStringLiteral("No production is open.");
+    const QString absoluteTarget = QFileInfo(target).absoluteFilePath();
+    closeCurrentProductionDatabase();
+    const QString moveFailure = FileReplacement::moveOver(filePath_, absoluteTarget);
+    if (moveFailure.isEmpty()) filePath_ = absoluteTarget;
+    if (!reopenCurrentProductionDatabase())
+        return QStringLiteral("“%1” could not be reopened.").arg(QFileInfo(filePath_).fileName());
+    return moveFailure;
 }
 
 void Document::buildNewProduction(const QString& title, int productionType) {

@@ -33,6 +33,9 @@ class Document : public QObject {
     Q_OBJECT
 public:
     enum class Status { Opened, Cancelled, Failed };
+    // Read: the file is opened read-only (listings, reports); nothing is
+    // written unless its tables need bringing up to date.
+    enum class Access { Edit, Read };
     static inline const QString kExtension = QStringLiteral("kestrixss");
     static inline const QString kOpenTitle = QStringLiteral("Open Project");
 
@@ -43,13 +46,17 @@ public:
     bool requireSignedInAccount(bool forNewFile);
     // Opens an existing production file. On failure the user was told why and
     // the file is unchanged.
-    Status readFromFile(const QString& path);
+    Status readFromFile(const QString& path, Access access = Access::Edit);
     // The New command: asks for the file, creates the production, asks for
     // the owner's department and title.
     Status newFile();
-    // Creates a production at `path` (replacing a file there only once the new
-    // one is complete).
-    Status createAt(const QString& path, int productionType, bool askFileOwner);
+    // Creates a production at `path`, titled `title` (the file's name when
+    // null). A file already there is replaced, in one atomic rename, only once
+    // the new production is complete; callers ask before replacing.
+    Status createAt(const QString& path, int productionType, bool askFileOwner, const QString& title = QString());
+    // Renames the open production's file over `target` in one step and goes on
+    // working on it there. Returns "" or why the file stayed where it was.
+    QString moveFileTo(const QString& target);
 
     bool isOpen() const { return production_ != nullptr; }
     Production* currentProduction() const { return production_.get(); }
@@ -110,7 +117,9 @@ signals:
 
 private:
     Status refuseOpen(const QString& message);
-    Status openValidated(const QString& path);
+    Status openValidated(const QString& path, Access access);
+    // "" when the production was loaded, else why not.
+    QString openAndLoad(const QString& path, SqliteDatabase::OpenMode mode);
     // "" when the production was loaded, else why it cannot be opened.
     QString loadProductionFromOpenDatabase(const QString& name);
     void buildNewProduction(const QString& path, int productionType);

@@ -16,6 +16,10 @@ namespace kestrix {
 // add new tables at the end. tblScriptRevision must stay number 9.
 const std::vector<TableDefinition>& productionTableDefinitions();
 
+// The indexes of a production file: the link columns that the shot window,
+// the day's clip lists and the reports join on.
+const std::vector<IndexDefinition>& productionIndexDefinitions();
+
 // The tables of the user's master-data file: the lists that new productions
 // are seeded from, the saved participants and actors, report layouts and
 // groups, page settings of the reports and the user's application settings.

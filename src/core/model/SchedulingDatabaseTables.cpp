@@ -49,6 +49,25 @@ void createChangeLog(SqliteDatabase& db) {
         "CREATE INDEX IF NOT EXISTS idxDataChangeLogBatch ON tblDataChangeLog (BatchUUID)"));
 }
 
+void createIndexes(SqliteDatabase& db) {
+    for (const IndexDefinition& index : productionIndexDefinitions())
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns)));
+}
+
+QStringList lowerCase(QStringList names) {
+    for (QString& name : names) name = name.toLower();
+    return names;
+}
+
+bool hasEveryColumn(SqliteDatabase& db, const TableDefinition& table) {
+    const QStringList existing = lowerCase(db.columnsOfTable(QString::fromLatin1(table.name)));
+    if (!existing.contains(QStringLiteral("deletedflag"))) return false;
+    for (const ColumnDefinition& column : table.columns)
+        if (!existing.contains(QString::fromLatin1(column.name).toLower())) return false;
+    return true;
+}
+
 }  // namespace
 
 QString SchedulingDatabaseTables::createTableStatement(const TableDefinition& table) {
@@ -83,6 +102,7 @@ void SchedulingDatabaseTables::verifyTablesInDatabase(SqliteDatabase& db) {
     Transaction transaction(db);
     for (const auto& table : productionTableDefinitions()) db.execute(createTableStatement(table));
     createChangeLog(db);
+    createIndexes(db);
     if (db.userVersion() < kSchemaVersion) db.setUserVersion(kSchemaVersion);
     transaction.commit();
 }
@@ -90,11 +110,28 @@ void SchedulingDatabaseTables::verifyTablesInDatabase(SqliteDatabase& db) {
 void SchedulingDatabaseTables::updateProductionTablesInDatabase(SqliteDatabase& db) {
     if (db.userVersion() > kSchemaVersion)
         throw DatabaseError("The file was written by a newer version of Kestrix S.");
+    if (productionTablesAreCurrent(db)) return;
     Transaction transaction(db);
     addMissingTablesAndColumns(db, productionTableDefinitions());
     createChangeLog(db);
+    createIndexes(db);
     if (db.userVersion() != kSchemaVersion) db.setUserVersion(kSchemaVersion);
     transaction.commit();
+}
+
+bool SchedulingDatabaseTables::productionTablesAreCurrent(SqliteDatabase& db) {
+    if (db.userVersion() != kSchemaVersion) return false;
+    QStringList names;
+    SqliteStatement& query =
+        db.statement(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')"));
+    while (query.step()) names << query.text(0);
+    query.reset();
+    if (!names.contains(QString::fromLatin1(kChangeLogTable).toLower())) return false;
+    for (const IndexDefinition& index : productionIndexDefinitions())
+        if (!names.contains(QString::fromLatin1(index.name).toLower())) return false;
+    for (const TableDefinition& table : productionTableDefinitions())
+        if (!names.contains(QString::fromLatin1(table.name).toLower()) || !hasEveryColumn(db, table)) return false;
+    return true;
 }
 
 QStringList SchedulingDatabaseTables::tablesList() {

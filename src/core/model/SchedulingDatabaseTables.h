@@ -22,8 +22,11 @@ public:
 
     // Creates every table, the change log and the indexes on an empty file.
     static void verifyTablesInDatabase(SqliteDatabase& db);
-    // Adds missing tables and columns to an older file, keeping every row.
+    // Adds missing tables, columns and indexes to an older file, keeping every
+    // row. A file already up to date is only read, never locked for writing.
     static void updateProductionTablesInDatabase(SqliteDatabase& db);
+    // True when the file has every table, column and index of this version.
+    static bool productionTablesAreCurrent(SqliteDatabase& db);
 
     static QStringList tablesList();
     static const TableDefinition& table(const QString& tableName);

@@ -35,4 +35,11 @@ struct TableDefinition {
     std::vector<ColumnDefinition> columns;  // without the key and DeletedFlag
 };
 
+// An index on one or more columns of a table ("shotUUID" or "a, b").
+struct IndexDefinition {
+    const char* name;
+    const char* table;
+    const char* columns;
+};
+
 }  // namespace kestrix

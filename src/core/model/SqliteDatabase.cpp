@@ -9,7 +9,9 @@
 namespace kestrix {
 
 namespace {
-constexpr int kBusyTimeoutMilliseconds = 3000;
+// Every connection waits as long for another's write to finish: an import
+// writes the whole script in one transaction.
+constexpr int kBusyTimeoutMilliseconds = 60000;
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -27,6 +29,7 @@ void SqliteDatabase::open(const QString& path, OpenMode mode) {
     case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
     case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case OpenMode::QueryOnly: flags |= SQLITE_OPEN_READWRITE; break;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
@@ -37,13 +40,45 @@ void SqliteDatabase::open(const QString& path, OpenMode mode) {
     }
     db_ = db;
     path_ = path;
+    readOnly_ = mode == OpenMode::ReadOnly || mode == OpenMode::QueryOnly;
     sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
     sqlite3_extended_result_codes(db_, 0);
+    if (mode != OpenMode::ReadOnly) useWriteAheadLog();
+    if (mode == OpenMode::QueryOnly) execute(QStringLiteral("PRAGMA query_only = ON"));
+}
+
+// Write-ahead logging with full synchronous commits: each committed
+// transaction costs one disk sync and survives a crash or power cut, and
+// readers never wait for a writer.
+void SqliteDatabase::useWriteAheadLog() {
+    try {
+        execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    } catch (const DatabaseError&) {
+        // Another connection holds the file in a transaction; it keeps the
+        // mode it has, which a later open switches.
+    }
+}
+
+void SqliteDatabase::checkpoint() {
+    if (!db_) return;
+    // Folds the log into the file as far as no reader or writer of another
+    // connection needs it, without waiting for them; the last connection to
+    // close folds in the rest and removes the log.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteDatabase::copyInto(const QString& path) {
+    SqliteStatement& vacuum = statement(QStringLiteral("VACUUM INTO ?"));
+    vacuum.bind(1, path);
+    vacuum.step();
+    vacuum.reset();
 }
 
 void SqliteDatabase::close() {
     if (!db_) return;
     finalizeAllStatements();
+    checkpoint();
     const int rc = sqlite3_close(db_);
     if (rc != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(db_);

@@ -13,7 +13,9 @@ namespace kestrix {
 // One open SQLite connection with a cache of prepared statements.
 class SqliteDatabase {
 public:
-    enum class OpenMode { ReadWrite, ReadWriteCreate, ReadOnly };
+    // QueryOnly: a read-write connection that refuses every change, so that
+    // closing it can still fold and remove the write-ahead log.
+    enum class OpenMode { ReadWrite, ReadWriteCreate, ReadOnly, QueryOnly };
 
     SqliteDatabase() = default;
     ~SqliteDatabase();
@@ -22,9 +24,17 @@ public:
 
     // Throws DatabaseError with SQLite's message when the file cannot be opened.
     void open(const QString& path, OpenMode mode);
-    // Finalises every statement and closes the handle; throws when SQLite refuses.
+    // Checkpoints the write-ahead log, finalises every statement and closes
+    // the handle; throws when SQLite refuses.
     void close();
+    // Moves what the write-ahead log holds into the file itself.
+    void checkpoint();
+    // Writes a complete copy of the database, with every committed change, to
+    // a new file at `path` (which must not exist). The only way to copy an
+    // open production: a plain file copy would miss the log's changes.
+    void copyInto(const QString& path);
     bool isOpen() const { return db_ != nullptr; }
+    bool isReadOnly() const { return readOnly_; }
     QString path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
@@ -48,7 +58,10 @@ public:
     bool inTransaction() const { return transactionDepth_ > 0; }
 
 private:
+    void useWriteAheadLog();
+
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     QString path_;
     QHash<QString, std::shared_ptr<SqliteStatement>> statements_;
     int transactionDepth_ = 0;

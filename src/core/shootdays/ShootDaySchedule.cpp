@@ -65,6 +65,14 @@ QList<Record> ShootDaySchedule::accountingDaysInUseForUnit(const QString& unitUU
         {unitUUID}, kListOrder);
 }
 
+QList<Record> ShootDaySchedule::accountingDaysTitled(const QString& title, const QString& unitUUID) const {
+    const QString wanted = title.trimmed();
+    QList<Record> found;
+    for (const Record& day : unitUUID.isEmpty() ? accountingDaysInUse() : accountingDaysInUseForUnit(unitUUID))
+        if (day.text(QStringLiteral("title")).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) found << day;
+    return found;
+}
+
 std::optional<Record> ShootDaySchedule::day(const QString& stripBoardDayUUID) const {
     if (stripBoardDayUUID.isEmpty()) return std::nullopt;
     return production_.get(kDays, stripBoardDayUUID);

@@ -35,6 +35,9 @@ public:
     QList<Record> accountingDaysInUse() const;
     // The same for the blocks in use of one unit.
     QList<Record> accountingDaysInUseForUnit(const QString& unitUUID) const;
+    // The counting days in use titled `title` (blanks around it and letter
+    // case ignored), of one unit when `unitUUID` is given.
+    QList<Record> accountingDaysTitled(const QString& title, const QString& unitUUID = {}) const;
 
     std::optional<Record> day(const QString& stripBoardDayUUID) const;
     std::optional<Record> stripBoard(const QString& stripBoardUUID) const;

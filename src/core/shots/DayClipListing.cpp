@@ -89,17 +89,6 @@ QList<LoggedClip> DayClipListing::clipsOfDay(const QString& stripBoardDayUUID, c
     return clips;
 }
 
-QStringList DayClipListing::dayUUIDsWithTitle(const QString& title) const {
-    SqliteStatement& query = production_.database().statement(
-        QStringLiteral("SELECT stripBoardDayUUID FROM tblStripBoardDay WHERE lower(trim(title)) = lower(trim(?)) "
-                       "AND accountingDayNumber >= 1 AND DeletedFlag = 0"));
-    query.bindAll({title});
-    QStringList found;
-    while (query.step()) found << query.text(0);
-    query.reset();
-    return found;
-}
-
 // Start texts ("MM/dd/yyyy HH:mm:ss") compared as "yyyyMMddHHmmss", without
 // turning each into a local time; clips not yet rolled go last.
 void DayClipListing::sortByStart(QList<LoggedClip>& clips) {

@@ -21,9 +21,6 @@ public:
     QList<LoggedClip> clipsOfDay(const QString& stripBoardDayUUID, const QString& shotType = {},
                                  const QString& exceptShotUUID = {}) const;
 
-    // The counting shoot days with that title (case and blanks ignored).
-    QStringList dayUUIDsWithTitle(const QString& title) const;
-
 private:
     static void sortByStart(QList<LoggedClip>& clips);
 

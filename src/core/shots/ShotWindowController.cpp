@@ -13,7 +13,6 @@
 #include "shots/DayClipListing.h"
 #include "shots/FirstShotMail.h"
 #include "shots/RollReload.h"
-#include "shots/ShotIndexes.h"
 #include "shots/ShotQueries.h"
 #include "shots/ShotRecordFactory.h"
 #include "shots/SlateRegistry.h"
@@ -197,7 +196,6 @@ bool ShotWindowController::continuousRollEnabled() const { return currentShot_ &
 
 bool ShotWindowController::open(const QString& takeUUID) {
     if (!guarded("open", [this] {
-            ShotIndexes::createIndexes(production_.database());
             soundRoll_ = production_.settingValueForKey(key(keys::LastSoundRoll));
         }))
         return false;

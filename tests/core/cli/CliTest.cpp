@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,15 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
     QString file(const QString& name) const { return dir.filePath(name); }
+    QByteArray bytes(const QString& name) const {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString& name, const QByteArray& content) const {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
 
     QTemporaryDir dir;
 };
@@ -96,6 +106,105 @@ TEST_F(Cli, ErrorsGoToStandardErrorWithANonZeroExit) {
         EXPECT_TRUE(result.err.contains(QString::fromLatin1(c.words))) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+// Whatever sits at the target of a command that makes a new file survives
+// every refused or failed attempt byte for byte, and is replaced only with
+// --yes and only by the complete new file.
+TEST_F(Cli, NewFilesNeverDestroyWhatIsAtTheTarget) {
+    write(QStringLiteral("notes.txt"), "call sheet notes");
+    ASSERT_EQ(run({QStringLiteral("new"), file(QStringLiteral("film.kestrixss")), QStringLiteral("--title"),
+                   QStringLiteral("Before")})
+                  .exitCode,
+              0);
+    const QByteArray film = bytes(QStringLiteral("film.kestrixss"));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* words;
+    };
+    const QString target = file(QStringLiteral("film.kestrixss"));
+    const Case cases[] = {
+        {{QStringLiteral("new"), file(QStringLiteral("notes.txt")), QStringLiteral("--title"), QStringLiteral("T")},
+         2, "must end in .kestrixss"},
+        {{QStringLiteral("--yes"), QStringLiteral("new"), file(QStringLiteral("notes.txt"))}, 2, "must end in .kestrixss"},
+        {{QStringLiteral("--yes"), QStringLiteral("new"), target, QStringLiteral("--title"), QStringLiteral(" ")},
+         2, "--title must not be empty"},
+        {{QStringLiteral("new"), target, QStringLiteral("--title"), QStringLiteral("After")}, 1, "already exists"},
+        {{QStringLiteral("demo"), target, QStringLiteral("--days"), QStringLiteral("1")}, 1, "already exists"},
+        {{QStringLiteral("--yes"), QStringLiteral("demo"), target, QStringLiteral("--title"), QStringLiteral("")},
+         2, "--title must not be empty"},
+        {{QStringLiteral("--yes"), QStringLiteral("demo"), target, QStringLiteral("--days"), QStringLiteral("1"),
+          QStringLiteral("--script"), file(QStringLiteral("missing.fountain"))},
+         1, ""},
+        {{QStringLiteral("new"), file(QStringLiteral("no-folder/film.kestrixss"))}, 1, "does not exist"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromLatin1(c.words))) << result.err.toStdString();
+        EXPECT_EQ(bytes(QStringLiteral("notes.txt")), QByteArray("call sheet notes"));
+        EXPECT_EQ(bytes(QStringLiteral("film.kestrixss")), film) << c.arguments.join(QLatin1Char(' ')).toStdString();
+    }
+
+    const CliResult replaced =
+        run({QStringLiteral("--yes"), QStringLiteral("new"), target, QStringLiteral("--title"), QStringLiteral("After")});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    const CliResult info = run({QStringLiteral("info"), target});
+    EXPECT_EQ(QJsonDocument::fromJson(info.out.toUtf8()).object()[QStringLiteral("title")].toString(),
+              QStringLiteral("After"));
+    // Nothing half-built is left behind, and the closed file needs no log.
+    const QStringList left = QDir(dir.path()).entryList({QStringLiteral("*film*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("film.kestrixss")});
+}
+
+TEST_F(Cli, HostileValuesAreUsageErrors) {
+    const QStringList timecode{QStringLiteral("timecode"), QStringLiteral("--type")};
+    const QStringList refused[] = {
+        timecode + QStringList{QStringLiteral("1"), QStringLiteral("--seconds"), QStringLiteral("nan")},
+        timecode + QStringList{QStringLiteral("2"), QStringLiteral("--seconds"), QStringLiteral("inf")},
+        timecode + QStringList{QStringLiteral("3"), QStringLiteral("--seconds"), QStringLiteral("1e19")},
+        timecode + QStringList{QStringLiteral("5"), QStringLiteral("--reference"), QStringLiteral("01:00:00:00"),
+                               QStringLiteral("--elapsed"), QStringLiteral("1e19")},
+        timecode + QStringList{QStringLiteral("5"), QStringLiteral("--reference"), QStringLiteral("01:00:00:00"),
+                               QStringLiteral("--elapsed"), QStringLiteral("-inf")},
+        {QStringLiteral("day"), QStringLiteral("add"), file(QStringLiteral("film.kestrixss")), QStringLiteral("--date"),
+         QStringLiteral("2027-03-01xyz")},
+        {QStringLiteral("day"), QStringLiteral("add"), file(QStringLiteral("film.kestrixss")), QStringLiteral("--date"),
+         QStringLiteral("2027-3-1")},
+    };
+    ASSERT_EQ(run({QStringLiteral("new"), file(QStringLiteral("film.kestrixss"))}).exitCode, 0);
+    for (const QStringList& arguments : refused) {
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    }
+}
+
+// Every command that takes --day finds the day the same way: blanks around
+// the title and letter case beyond ASCII do not matter.
+TEST_F(Cli, EveryCommandFindsADayTheSameWay) {
+    const QString film = file(QStringLiteral("film.kestrixss"));
+    ASSERT_EQ(run({QStringLiteral("new"), film}).exitCode, 0);
+    ASSERT_EQ(run({QStringLiteral("day"), QStringLiteral("add"), film, QStringLiteral("--date"),
+                   QStringLiteral("2027-03-01")})
+                  .exitCode,
+              0);
+    ASSERT_EQ(run({QStringLiteral("day"), QStringLiteral("set"), film, QStringLiteral("--day"), QStringLiteral("Day 1"),
+                   QStringLiteral("--field"), QStringLiteral("title"), QStringLiteral("--value"),
+                   QStringLiteral("Día Único")})
+                  .exitCode,
+              0);
+    const QString typed = QStringLiteral("  DÍA ÚNICO ");
+    const CliResult clips = run({QStringLiteral("clips"), film, QStringLiteral("--day"), typed});
+    EXPECT_EQ(clips.exitCode, 0) << clips.err.toStdString();
+    const CliResult set = run({QStringLiteral("day"), QStringLiteral("set"), film, QStringLiteral("--day"), typed,
+                               QStringLiteral("--field"), QStringLiteral("crewCallTime"), QStringLiteral("--value"),
+                               QStringLiteral("6:30am")});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    const CliResult missing = run({QStringLiteral("clips"), film, QStringLiteral("--day"), QStringLiteral("Day 9")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("No shoot day is titled 'Day 9'.")));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "model/FileReplacement.h"
+#include "model/DatabaseError.h"
+#include "model/SqliteDatabase.h"
+
 namespace kestrix {
 
 QString ImportSafetyCopy::fileNameSafe(const QString& text) {
@@ -25,8 +29,19 @@ QString ImportSafetyCopy::pathFor(const QString& productionPath, const QString& 
 }
 
 bool ImportSafetyCopy::make(const QString& productionPath, const QString& copyPath) {
-    if (QFile::exists(copyPath) && !QFile::remove(copyPath)) return false;
-    return QFile::copy(productionPath, copyPath);
+    const QString building = FileReplacement::buildingPathFor(copyPath);
+    QFile::remove(building);
+    try {
+        SqliteDatabase source;
+        source.open(productionPath, SqliteDatabase::OpenMode::ReadOnly);
+        source.copyInto(building);
+    } catch (const DatabaseError&) {
+        QFile::remove(building);
+        return false;
+    }
+    if (FileReplacement::moveOver(building, copyPath).isEmpty()) return true;
+    QFile::remove(building);
+    return false;
 }
 
 }  // namespace kestrix

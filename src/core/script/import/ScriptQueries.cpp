@@ -226,12 +226,6 @@ QList<Record> ScriptQueries::shootDays() const {
     return ShootDaySchedule(production_).accountingDaysInUseForUnit(production_.mainUnitUUID());
 }
 
-std::optional<Record> ScriptQueries::shootDayForTitle(const QString& title) const {
-    for (const Record& day : shootDays())
-        if (day.text(column("title")).compare(title.trimmed(), Qt::CaseInsensitive) == 0) return day;
-    return std::nullopt;
-}
-
 std::optional<QDate> ScriptQueries::dateForStripBoardDay(const QString& stripBoardDayUUID) const {
     const QDate date = ShootDaySchedule(production_).dateForStripBoardDayUUID(stripBoardDayUUID);
     if (!date.isValid()) return std::nullopt;

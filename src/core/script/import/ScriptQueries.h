@@ -62,7 +62,6 @@ public:
 
     // Shoot days: the counting days of the main unit's blocks in use.
     QList<Record> shootDays() const;
-    std::optional<Record> shootDayForTitle(const QString& title) const;
     // The calendar date of a shoot day; nullopt when it has none.
     std::optional<QDate> dateForStripBoardDay(const QString& stripBoardDayUUID) const;
 

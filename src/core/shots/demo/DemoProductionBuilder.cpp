@@ -1,9 +1,12 @@
 #include "shots/demo/DemoProductionBuilder.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 
 #include "app/AppController.h"
 #include "app/Document.h"
+#include "model/FileReplacement.h"
 #include "script/import/ImportResult.h"
 #include "script/import/ScriptImportController.h"
 
@@ -18,11 +21,30 @@ std::runtime_error failure(const QString& reason) { return std::runtime_error(re
 DemoSummary DemoProductionBuilder::build(Document& document, const QString& path, const QString& title,
                                          const QString& scriptPath, const DemoOptions& options,
                                          const DemoProductionGenerator::Progress& progress) {
-    if (document.createAt(path, AppController::Feature, false) != Document::Status::Opened)
+    if (title.trimmed().isEmpty()) throw failure(QStringLiteral("The demo production needs a title."));
+    // The whole production is made beside the target and moves over it only
+    // when every day is logged: a failure or an interruption leaves the target
+    // as it was.
+    const QString building = FileReplacement::buildingPathFor(path);
+    if (document.createAt(building, AppController::Feature, false, title) != Document::Status::Opened)
         throw failure(QStringLiteral("The demo production could not be created."));
-    if (!document.endTitleEdit(title)) throw failure(QStringLiteral("The demo production needs a title."));
-    importScript(document, scriptPath.isEmpty() ? kBundledScript : scriptPath);
-    return DemoProductionGenerator(*document.currentProduction()).generate(options, progress);
+    DemoSummary summary;
+    try {
+        importScript(document, scriptPath.isEmpty() ? kBundledScript : scriptPath);
+        summary = DemoProductionGenerator(*document.currentProduction()).generate(options, progress);
+    } catch (...) {
+        document.closeCurrentProductionDatabase();
+        QFile::remove(building);
+        throw;
+    }
+    const QString moveFailure = document.moveFileTo(path);
+    if (!moveFailure.isEmpty()) {
+        document.closeCurrentProductionDatabase();
+        QFile::remove(building);
+        throw failure(QStringLiteral("The demo production could not be saved as “%1”: %2")
+                          .arg(QFileInfo(path).fileName(), moveFailure));
+    }
+    return summary;
 }
 
 void DemoProductionBuilder::importScript(Document& document, const QString& scriptPath) {

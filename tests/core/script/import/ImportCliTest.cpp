@@ -7,12 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "script/readers/ReaderTestFiles.h"
 #include "script/readers/ScriptFileReader.h"
 
 namespace kestrix::test {
 namespace {
 
-const QString kFixtures = QStringLiteral(KESTRIX_FIXTURES_DIR "/scripts");
 
 struct CliRun {
     int exitCode;
@@ -50,14 +50,10 @@ protected:
 };
 
 TEST_F(ImportCli, ImportsScriptFilesIntoNewRevisions) {
-    const QString fixtures[] = {QStringLiteral("/fdx/fd-radio-scenenum.fdx"),
-                                QStringLiteral("/fountain/nyousefi-scenenumbers.fountain")};
-    for (const QString& fixture : fixtures)
-        if (!ScriptFileReader::read(kFixtures + fixture).succeeded())
-            GTEST_SKIP() << "the reader cannot read " << fixture.toStdString() << " yet";
-    for (const QString& fixture : fixtures) {
-        SCOPED_TRACE(fixture.toStdString());
-        const QString script = kFixtures + fixture;
+    const QString fixtures[] = {test::ownFixture(QStringLiteral("night-ferry.fdx")),
+                                test::ownFixture(QStringLiteral("night-ferry.fountain"))};
+    for (const QString& script : fixtures) {
+        SCOPED_TRACE(script.toStdString());
         const CliRun imported = run({QStringLiteral("import"), production(), script});
         ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
         const QJsonObject json = QJsonDocument::fromJson(imported.out.toUtf8()).object();
@@ -71,8 +67,7 @@ TEST_F(ImportCli, ImportsScriptFilesIntoNewRevisions) {
 }
 
 TEST_F(ImportCli, TheSameScriptTwiceAddsNothingNew) {
-    const QString script = kFixtures + QStringLiteral("/fdx/fd-radio-scenenum.fdx");
-    if (!ScriptFileReader::read(script).succeeded()) GTEST_SKIP() << "the reader cannot read the fixture yet";
+    const QString script = test::ownFixture(QStringLiteral("night-ferry.fdx"));
     const CliRun first =
         run({QStringLiteral("import"), production(), script, QStringLiteral("--revision"), QStringLiteral("white")});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
@@ -99,10 +94,9 @@ TEST_F(ImportCli, RefusalsLeaveTheProductionUntouched) {
     const Case cases[] = {
         {{dir.filePath(QStringLiteral("broken.fdx"))}, 1},
         {{dir.filePath(QStringLiteral("missing.fountain"))}, 1},
-        {{kFixtures + QStringLiteral("/fountain/brick-and-steel.fountain"), QStringLiteral("--day"),
-          QStringLiteral("Day 99")},
+        {{test::ownFixture(QStringLiteral("night-ferry.fountain")), QStringLiteral("--day"), QStringLiteral("Day 99")},
          1},
-        {{kFixtures + QStringLiteral("/pdf/fd-buckets.pdf"), QStringLiteral("--start-page"), QStringLiteral("0")}, 2},
+        {{dir.filePath(QStringLiteral("any.pdf")), QStringLiteral("--start-page"), QStringLiteral("0")}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

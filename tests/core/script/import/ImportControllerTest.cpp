@@ -6,13 +6,14 @@
 #include "ImportTestSupport.h"
 #include "script/import/ImportSafetyCopy.h"
 #include "script/import/ScriptImportController.h"
+#include "script/readers/ReaderTestFiles.h"
 #include "script/readers/ScriptFileReader.h"
 #include "ui/Messages.h"
 
 namespace kestrix::test {
 namespace {
 
-const QString kFixtures = QStringLiteral(KESTRIX_FIXTURES_DIR "/scripts");
+const QString kFixtures = test::ownFixture(QString());
 
 class ImportController : public ImportTest {
 protected:
@@ -175,8 +176,7 @@ TEST_F(ImportController, NewCharactersOfAnEpisodeAreGivenToTheSeriesOrTheEpisode
 }
 
 TEST_F(ImportController, AFountainFileIsReadPreviewedAndImported) {
-    const QString path = kFixtures + QStringLiteral("/fountain/brick-and-steel.fountain");
-    if (!ScriptFileReader::read(path).succeeded()) GTEST_SKIP() << "the Fountain reader cannot read the fixture yet";
+    const QString path = test::ownFixture(QStringLiteral("night-ferry.fountain"));
     const Record revision = controller->addRevision();
     int previewedScenes = -1;
     controller->setPreview([&](const ParsedScript& script) {
@@ -193,8 +193,7 @@ TEST_F(ImportController, AFountainFileIsReadPreviewedAndImported) {
 }
 
 TEST_F(ImportController, ACancelledPreviewWritesNothing) {
-    const QString path = kFixtures + QStringLiteral("/fountain/brick-and-steel.fountain");
-    if (!ScriptFileReader::read(path).succeeded()) GTEST_SKIP() << "the Fountain reader cannot read the fixture yet";
+    const QString path = test::ownFixture(QStringLiteral("night-ferry.fountain"));
     const Record revision = controller->addRevision();
     QSignalSpy busy(controller.get(), &ScriptImportController::busyChanged);
     controller->setPreview([](const ParsedScript&) { return false; });

@@ -19,6 +19,7 @@ QByteArray finalDraft(const char* content) {
 }
 
 TEST(FinalDraftReaderTest, ReadsBigFishScenesPartsAndFormats) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult result = readFixture("fd11-bigfish.fdx");
     EXPECT_EQ(result.code, ScriptReadNoSceneNumbers);  // the file has no numbers: 1..n, refused by the import
     EXPECT_TRUE(result.isFinalDraft && result.isScript && result.hasPageOffsets);
@@ -61,6 +62,7 @@ TEST(FinalDraftReaderTest, ReadsBigFishScenesPartsAndFormats) {
 }
 
 TEST(FinalDraftReaderTest, PagesAreCountedAtFiftySevenLinesAndNeverGoBack) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult result = readFixture("fd11-bigfish.fdx");
     const ParsedScript& script = result.script;
     // The PDF Final Draft made of this file has 127 script pages of about 54 lines.
@@ -81,6 +83,7 @@ TEST(FinalDraftReaderTest, PagesAreCountedAtFiftySevenLinesAndNeverGoBack) {
 }
 
 TEST(FinalDraftReaderTest, ReadsTheScriptsSceneNumbersAndStatedPages) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const struct {
         const char* file;
         const char* numbers;
@@ -107,6 +110,7 @@ TEST(FinalDraftReaderTest, ReadsTheScriptsSceneNumbersAndStatedPages) {
 }
 
 TEST(FinalDraftReaderTest, DualDialogueGivesTwoHalvesWithTheirCues) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult littleWomen = readFixture("fd11-littlewomen-dual.fdx");
     EXPECT_EQ(littleWomen.script.scenes.size(), 13);
     EXPECT_EQ(test::dualDialogueBlocks(littleWomen.script), 9);
@@ -129,6 +133,7 @@ TEST(FinalDraftReaderTest, DualDialogueGivesTwoHalvesWithTheirCues) {
 }
 
 TEST(FinalDraftReaderTest, NotesSynopsesAndTitlePagesAreLeftOut) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const struct {
         const char* file;
         int partType;
@@ -153,6 +158,7 @@ TEST(FinalDraftReaderTest, NotesSynopsesAndTitlePagesAreLeftOut) {
 }
 
 TEST(FinalDraftReaderTest, ActTitlesNameTheActsAndActEndsTheirPages) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult extranormal = readFixture("fd11-extranormal.fdx");
     ASSERT_EQ(extranormal.script.scenes.size(), 3);
     EXPECT_EQ(extranormal.script.scenes[0].act, QStringLiteral("COLD OPEN"));
@@ -193,6 +199,7 @@ TEST(FinalDraftReaderTest, OmittedScenesAndUnnumberedScenesInANumberedScript) {
 }
 
 TEST(FinalDraftReaderTest, BadFilesFailWithACode) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const QByteArray bigFish = fileBytes(scriptFixture(QStringLiteral("fdx/fd11-bigfish.fdx")));
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) % 251);
@@ -238,6 +245,7 @@ TEST(FinalDraftReaderTest, OtherDocumentsReadWithTheirFlagsOff) {
 }
 
 TEST(FinalDraftReaderTest, ReportsReadingAndEveryScene) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     QStringList statuses;
     FinalDraftReader::read(fileBytes(scriptFixture(QStringLiteral("fdx/fd-radio-scenenum.fdx"))),
                            [&](const QString& status) { statuses.append(status); });

@@ -22,6 +22,7 @@ ParsedScriptPart partWithText(const ParsedScript& script, const QString& start) 
 }
 
 TEST(FountainReaderTest, ReadsTheSameScriptAsItsFinalDraftTwin) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const struct {
         const char* fountain;
         const char* finalDraft;
@@ -47,6 +48,7 @@ TEST(FountainReaderTest, ReadsTheSameScriptAsItsFinalDraftTwin) {
 }
 
 TEST(FountainReaderTest, SceneNumbersBetweenHashesAndHeadingVariants) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult numbered = readFixture("nyousefi-scenenumbers.fountain");
     EXPECT_EQ(numbered.code, ScriptReadOk);
     EXPECT_EQ(test::sceneNumbers(numbered.script).join(QLatin1Char(' ')), QStringLiteral("1 1A 1a A1 I-1-A 1. 110A"));
@@ -67,6 +69,7 @@ TEST(FountainReaderTest, SceneNumbersBetweenHashesAndHeadingVariants) {
 }
 
 TEST(FountainReaderTest, CommentsMarkupTitlePageAndForcedElements) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult result = readFixture("aw-client.fountain");
     const ParsedScript& script = result.script;
     ASSERT_EQ(script.scenes.size(), 11);
@@ -94,6 +97,7 @@ TEST(FountainReaderTest, CommentsMarkupTitlePageAndForcedElements) {
 }
 
 TEST(FountainReaderTest, DualDialogueCarets) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult result = readFixture("brick-and-steel.fountain");
     EXPECT_EQ(result.script.scenes.size(), 8);
     EXPECT_EQ(test::slugs(result.script).at(1), QStringLiteral("INT. TRAILER HOME - DAY"));
@@ -118,6 +122,7 @@ TEST(FountainReaderTest, DualDialogueCarets) {
 }
 
 TEST(FountainReaderTest, ByteOrderMarkLineEndingsAndOtherEncodings) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult bom = readFixture("screenplain-utf8-bom.fountain");
     ASSERT_FALSE(bom.script.scriptParts.isEmpty());
     EXPECT_NE(bom.script.scriptParts.first().scriptText.front(), QChar(0xFEFF));

@@ -39,6 +39,7 @@ QString plainApostrophes(QString text) {
 // the script prints scene numbers or has a Final Draft twin whose headings
 // all start with INT./EXT.; otherwise they allow for headings without them.
 TEST(PdfScriptReaderTest, FindsTheScenesOfEveryFixture) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const struct {
         const char* file;
         int fewestScenes;
@@ -82,6 +83,7 @@ TEST(PdfScriptReaderTest, FindsTheScenesOfEveryFixture) {
 }
 
 TEST(PdfScriptReaderTest, ReadsTheSameHeadingsCuesAndActsAsTheFinalDraftFile) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const struct {
         const char* pdf;
         const char* finalDraft;
@@ -105,6 +107,7 @@ TEST(PdfScriptReaderTest, ReadsTheSameHeadingsCuesAndActsAsTheFinalDraftFile) {
 }
 
 TEST(PdfScriptReaderTest, PartsOfBigFish) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult result = PdfScriptReader::read(pdfFixture("fd11-bigfish.pdf"));
     const ParsedScript& script = result.script;
     ASSERT_EQ(script.scenes.size(), 192);
@@ -134,6 +137,7 @@ TEST(PdfScriptReaderTest, PartsOfBigFish) {
 }
 
 TEST(PdfScriptReaderTest, IndentsAreMeasuredOnEachDocument) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ScriptReadResult fadeIn = PdfScriptReader::read(pdfFixture("fadein-airplane.pdf"));
     ASSERT_EQ(fadeIn.script.elements.size(), 4);
     EXPECT_NEAR(fadeIn.script.elements[0].leftIndent, 90, 1);
@@ -143,6 +147,7 @@ TEST(PdfScriptReaderTest, IndentsAreMeasuredOnEachDocument) {
 }
 
 TEST(PdfScriptReaderTest, HeadersFootersMarginMarksAndContinuationsAreDropped) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const char* files[] = {"sherlock-pink-green-scenenum-revstars.pdf", "villains-revstars-dual.pdf",
                            "fd-bigfish-2003-scenenum.pdf", "fd-rickmorty102-dual.pdf", "fadein-airplane.pdf"};
     const char* furniture[] = {"GREEN AMENDED", "mm/dd/yyyy", "BIG FISH - FINAL", "NETWORK DRAFT", "unregistered",
@@ -165,6 +170,7 @@ TEST(PdfScriptReaderTest, HeadersFootersMarginMarksAndContinuationsAreDropped) {
 }
 
 TEST(PdfScriptReaderTest, ASpeechCutByAPageBreakIsOnePart) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ParsedScript script = PdfScriptReader::read(pdfFixture("fd-bigfish-2003-scenenum.pdf")).script;
     const auto speech = std::find_if(script.scriptParts.cbegin(), script.scriptParts.cend(), [](const ParsedScriptPart& part) {
         return part.scriptText.contains(QStringLiteral("tempted to eat them"));
@@ -179,6 +185,7 @@ TEST(PdfScriptReaderTest, ASpeechCutByAPageBreakIsOnePart) {
 }
 
 TEST(PdfScriptReaderTest, SideBySideDialogueIsSplitIntoColumns) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const ParsedScript script = PdfScriptReader::read(pdfFixture("fd11-littlewomen-dual.pdf")).script;
     const auto left = std::find_if(script.scriptParts.cbegin(), script.scriptParts.cend(), [](const ParsedScriptPart& part) {
         return part.partType == PartDualDialogue && part.scriptText.contains(QStringLiteral("recognize"));
@@ -193,6 +200,7 @@ TEST(PdfScriptReaderTest, SideBySideDialogueIsSplitIntoColumns) {
 }
 
 TEST(PdfScriptReaderTest, StartingPageAndProgress) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     QStringList statuses;
     ScriptReadOptions options;
     options.startingPage = 3;
@@ -225,6 +233,7 @@ protected:
 };
 
 TEST_F(PdfScriptReaderFilesTest, FilesThatAreNotReadablePdfs) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     ASSERT_TRUE(test::writeFile(path("script.pdf"), test::fileBytes(scriptFixture(QStringLiteral("fdx/aw-synopsis.fdx")))));
     ASSERT_TRUE(test::writeFile(path("broken.pdf"), QByteArray("%PDF-1.7\n1 0 obj << /Type /Catalog >>\n%%EOF")));
     ASSERT_TRUE(test::writeFile(path("empty.pdf"), QByteArray()));
@@ -274,6 +283,7 @@ TEST_F(PdfScriptReaderFilesTest, ATextPdfWrittenHereReads) {
 TEST_F(PdfScriptReaderFilesTest, PasswordProtectedPdfs) {
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     if (qpdf.isEmpty()) GTEST_SKIP() << "qpdf is not installed";
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const QString locked = path("locked.pdf");
     const int exitCode = QProcess::execute(qpdf, {QStringLiteral("--encrypt"), QStringLiteral("s3cret"),
                                                   QStringLiteral("owner"), QStringLiteral("256"), QStringLiteral("--"),

@@ -10,10 +10,20 @@
 
 #include "script/ParsedScript.h"
 
+// Skips the calling test, by name, where the real-world screenplays are not
+// beside the clone (a fresh clone has only the project's own fixtures).
+#define KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS()                                                     \
+    do {                                                                                          \
+        if (!kestrix::test::sharedScriptsPresent())                                               \
+            GTEST_SKIP() << "needs the shared screenplays in " KESTRIX_FIXTURES_DIR "/scripts"; \
+    } while (false)
+
 // Files and checks shared by the script reader tests. The screenplays of
 // the shared fixtures folder are read where they are; the project's own small
 // files live in tests/fixtures/script.
 namespace kestrix::test {
+
+inline bool sharedScriptsPresent() { return QFileInfo(QStringLiteral(KESTRIX_FIXTURES_DIR "/scripts")).isDir(); }
 
 inline QString scriptFixture(const QString& relativePath) {
     return QStringLiteral(KESTRIX_FIXTURES_DIR "/scripts/") + relativePath;

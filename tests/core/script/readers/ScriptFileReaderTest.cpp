@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(ScriptFileReaderTest, ChoosesTheReaderByTheExtension) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const QString radioFdx = test::scriptFixture(QStringLiteral("fdx/fd-radio-scenenum.fdx"));
     const QString radioFountain = test::scriptFixture(QStringLiteral("fountain/ww-radio.fountain"));
     const struct {
@@ -53,6 +54,7 @@ TEST_F(ScriptFileReaderTest, ChoosesTheReaderByTheExtension) {
 }
 
 TEST_F(ScriptFileReaderTest, FilesItCannotReadGiveAClearMessage) {
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     const QString bigFish = test::scriptFixture(QStringLiteral("fdx/fd11-bigfish.fdx"));
     const struct {
         QString path;

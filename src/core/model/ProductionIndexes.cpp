@@ -1,0 +1,25 @@
+#include "model/ProductionSchema.h"
+
+namespace kestrix {
+
+const std::vector<IndexDefinition>& productionIndexDefinitions() {
+    static const std::vector<IndexDefinition> indexes = {
+        {"idxShotStripBoardDay", "tblShot", "stripBoardDayUUID"},
+        {"idxShotEpisode", "tblShot", "episodeUUID"},
+        {"idxSlateShot", "tblSlate", "shotUUID"},
+        {"idxShotSceneShot", "tblShotScene", "shotUUID"},
+        {"idxTakeShot", "tblTake", "shotUUID"},
+        {"idxCameraShot", "tblCamera", "shotUUID"},
+        {"idxCameraCameraType", "tblCamera", "cameraTypeUUID"},
+        {"idxCameraSettingCamera", "tblCameraSetting", "cameraUUID"},
+        {"idxTakeCameraSettingTake", "tblTakeCameraSetting", "takeUUID"},
+        {"idxTakeCameraSettingCameraSetting", "tblTakeCameraSetting", "cameraSettingUUID"},
+        {"idxClipTakeCameraSetting", "tblClip", "takeCameraSettingUUID"},
+        {"idxCameraLineCamera", "tblCameraLine", "cameraUUID"},
+        {"idxCameraLinePartCameraLine", "tblCameraLinePart", "cameraLineUUID"},
+        {"idxCameraRollCameraType", "tblCameraRoll", "cameraTypeUUID"},
+    };
+    return indexes;
+}
+
+}  // namespace kestrix
