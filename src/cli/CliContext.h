@@ -5,7 +5,7 @@
 
 #include "ConsoleUserInterface.h"
 #include "app/AppController.h"
-#include "app/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 
 namespace kestrix {

@@ -9,13 +9,13 @@
 
 #include "app/AppController.h"
 #include "app/ProductionOptions.h"
-#include "app/UserDefaults.h"
 #include "model/DatabaseError.h"
 #include "model/MasterData.h"
 #include "model/NewProductionDefaults.h"
 #include "model/Production.h"
 #include "model/SchedulingDatabaseTables.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "ui/Messages.h"
 #include "ui/UserInterface.h"
 

@@ -1,9 +1,9 @@
 #include "measures/TimecodeReference.h"
 
-#include "app/UserDefaults.h"
 #include "measures/TimecodeCalculator.h"
 #include "measures/TimecodeKeys.h"
 #include "measures/TimecodeType.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 

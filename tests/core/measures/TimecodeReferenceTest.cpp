@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "app/UserDefaults.h"
 #include "measures/TimecodeKeys.h"
 #include "measures/TimecodeReference.h"
 #include "measures/TimecodeType.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 namespace {

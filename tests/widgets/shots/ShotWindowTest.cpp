@@ -11,9 +11,9 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/RollingBanner.h"
 #include "shots/ShotWindow.h"
