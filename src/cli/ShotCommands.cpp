@@ -30,6 +30,7 @@ QJsonObject describe(const LoggedClip& clip) {
         {QStringLiteral("recordedTime"), clip.recordedTime},
         {QStringLiteral("status"), clip.status},
         {QStringLiteral("shotType"), clip.shotType},
+        {QStringLiteral("interrupted"), clip.interrupted},
     };
 }
 

@@ -125,7 +125,7 @@ TEST_F(TimecodeReferenceTest, UnreadableStartReadsAsNotSet) {
 
 TEST_F(TimecodeReferenceTest, CurrentTimecodeAddsTheElapsedTimeToTheTimeOfDay) {
     reference_.set(localTime(10, 0, 0, 400), Timecode24FPS, 1, 0, 0, 0);
-    EXPECT_EQ(reference_.currentTimecode(localTime(10, 1, 1, 500)), QStringLiteral("01:01:01:12"));
+    EXPECT_EQ(reference_.currentTimecode(localTime(10, 1, 1, 900)), QStringLiteral("01:01:01:12"));  // 61.5 s on
     EXPECT_EQ(reference_.referenceFields(), (TimecodeFields{1, 0, 0, 0}));  // never moved at types 1 to 4
 }
 
