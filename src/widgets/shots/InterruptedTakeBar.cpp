@@ -23,7 +23,7 @@ InterruptedTakeBar::InterruptedTakeBar(ShotWindowController& controller, QWidget
     message_->setToolTip(InterruptedTakes::explanation());
     endTime_ = new QLineEdit(this);
     endTime_->setObjectName(QStringLiteral("interruptedEndTime"));
-    endTime_->setPlaceholderText(QStringLiteral("Cut at, e.g. 14:32:10"));
+    endTime_->setPlaceholderText(QStringLiteral("Cut at 14:32:10"));
     endTime_->setMaximumWidth(180);
     setEnd_ = new QPushButton(QStringLiteral("Set End Time"), this);
     setEnd_->setObjectName(QStringLiteral("endInterruptedTake"));
