@@ -10,13 +10,13 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "script/import/ImportRequest.h"
 #include "script/import/ScriptImportRunner.h"
 #include "script/readers/ScriptFileReader.h"
 #include "script/revisions/ScriptRevisions.h"
+#include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
 

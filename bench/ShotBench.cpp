@@ -14,12 +14,12 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "app/scenes/SceneListsController.h"
 #include "mail/MailHandoff.h"
 #include "measures/TimecodeCalculator.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "shots/DayClipListing.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "shots/ShotWindowController.h"

@@ -6,9 +6,8 @@
 #include "ConsoleUserInterface.h"
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
-
 
 namespace kestrix::cli {
 

@@ -31,6 +31,7 @@ QJsonObject describe(const LoggedClip& clip) {
         {QStringLiteral("recordedTime"), clip.recordedTime},
         {QStringLiteral("status"), clip.status},
         {QStringLiteral("shotType"), clip.shotType},
+        {QStringLiteral("interrupted"), clip.interrupted},
     };
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
 

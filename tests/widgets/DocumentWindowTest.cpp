@@ -11,12 +11,12 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "document/DocumentWindow.h"
 #include "document/EpisodeSelector.h"
 #include "document/ProductionMenu.h"
 #include "scenes/SceneListsView.h"
 #include "script/ScriptRevisionsWindow.h"
+#include "settings/UserDefaults.h"
 #include <QTabBar>
 #include "document/TimecodeBadge.h"
 #include "document/TitleEditor.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/AppController.h"
-#include "app/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "timecode/SetTimecodeDialog.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"

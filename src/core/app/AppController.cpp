@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/MasterData.h"
 #include "model/RecordStore.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 #include "ui/NotificationNames.h"
 #include "ui/UserInterface.h"

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QTextStream>
 
-#include "app/UserDefaults.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 

@@ -8,8 +8,7 @@
 namespace kestrix {
 
 // Timecode arithmetic of the five frame-rate types. Every function is pure: the
-// 24 drop-frame type advances the fields it is given, and TimecodeReference
-// stores the result.
+// 24 drop-frame type advances the fields it is given from the reference.
 class TimecodeCalculator {
 public:
     // Time-of-day calculators of types 1 to 4. Hours are not wrapped at 24.

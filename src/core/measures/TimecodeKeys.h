@@ -13,4 +13,10 @@ inline constexpr QLatin1String TQBTimecodeSecondsStart{"TQBTimecodeSecondsStart"
 inline constexpr QLatin1String TQBTimecodeFramesStart{"TQBTimecodeFramesStart"};
 inline constexpr QLatin1String TQBTimeSinceMidnight{"TQBTimeSinceMidnight"};
 
+// Our own key: the start instant with its milliseconds ("MM/dd/yyyy HH:mm:ss.zzz").
+// TQBTimecodeStart keeps whole seconds for other readers of the defaults; this
+// text counts only while it names the same second, so a start written since by
+// a program that knows only TQBTimecodeStart is never given a stale fraction.
+inline constexpr QLatin1String KestrixTimecodeStartMilliseconds{"KestrixTimecodeStartMilliseconds"};
+
 }  // namespace kestrix

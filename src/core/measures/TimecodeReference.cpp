@@ -1,15 +1,16 @@
 #include "measures/TimecodeReference.h"
 
-#include "app/UserDefaults.h"
 #include "measures/TimecodeCalculator.h"
 #include "measures/TimecodeKeys.h"
 #include "measures/TimecodeType.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 
 namespace {
 
 QString startFormat() { return QStringLiteral("MM/dd/yyyy HH:mm:ss"); }
+QString preciseStartFormat() { return QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz"); }
 
 double secondsBetween(const QDateTime& from, const QDateTime& to) { return from.msecsTo(to) / 1000.0; }
 
@@ -80,17 +81,23 @@ int TimecodeReference::timecodeType() const { return defaults_.integer(TQBTimeco
 std::optional<QDateTime> TimecodeReference::timecodeStart() const {
     const QString text = defaults_.string(TQBTimecodeStart);
     if (text.isEmpty()) return std::nullopt;
-    QDateTime start = QDateTime::fromString(text, startFormat());
+    const QDateTime start = QDateTime::fromString(text, startFormat());
     if (!start.isValid()) return std::nullopt;
-    return start;
+    const QString precise = defaults_.string(KestrixTimecodeStartMilliseconds);
+    if (!precise.startsWith(text + QLatin1Char('.'))) return start;
+    const QDateTime exact = QDateTime::fromString(precise, preciseStartFormat());
+    return exact.isValid() ? exact : start;
 }
 
 void TimecodeReference::setTimecodeStart(const QDateTime& start) {
     if (!start.isValid()) {
         defaults_.remove(TQBTimecodeStart);
+        defaults_.remove(KestrixTimecodeStartMilliseconds);
         return;
     }
-    defaults_.setValue(TQBTimecodeStart, start.toLocalTime().toString(startFormat()));
+    const QDateTime local = start.toLocalTime();
+    defaults_.setValue(TQBTimecodeStart, local.toString(startFormat()));
+    defaults_.setValue(KestrixTimecodeStartMilliseconds, local.toString(preciseStartFormat()));
 }
 
 TimecodeFields TimecodeReference::referenceFields() const {
@@ -101,7 +108,7 @@ TimecodeFields TimecodeReference::referenceFields() const {
 double TimecodeReference::timeSinceMidnight() const { return defaults_.real(TQBTimeSinceMidnight); }
 
 // A type without a start instant reads as not set: there is nothing to count from.
-QString TimecodeReference::currentTimecode(const QDateTime& now) {
+QString TimecodeReference::currentTimecode(const QDateTime& now) const {
     const int type = timecodeType();
     const std::optional<QDateTime> start = timecodeStart();
     if (!isKnownType(type) || !start) return {};
@@ -110,12 +117,9 @@ QString TimecodeReference::currentTimecode(const QDateTime& now) {
     return calculatorTimecode(type, timeSinceMidnight() + elapsed);
 }
 
-QString TimecodeReference::calc24DropFrame(double elapsed) {
+QString TimecodeReference::calc24DropFrame(double elapsed) const {
     TimecodeFields fields = referenceFields();
     TimecodeCalculator::advance24DropFrame(fields, elapsed);
-    if (const std::optional<QDateTime> start = timecodeStart())
-        setTimecodeStart(start->addMSecs(qRound64(elapsed * 1000.0)));
-    storeFields(fields);
     return TimecodeCalculator::timecodeText(fields);
 }
 
@@ -148,7 +152,7 @@ TimecodeValidation TimecodeReference::set(const QDateTime& capturedInstant, int 
 }
 
 void TimecodeReference::clear() {
-    defaults_.remove(TQBTimecodeStart);
+    setTimecodeStart({});
     defaults_.setValue(TQBTimecodeType, int(TimecodeNotSet));
     storeFields({});
     defaults_.setValue(TQBTimeSinceMidnight, 0.0);

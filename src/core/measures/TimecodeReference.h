@@ -23,19 +23,22 @@ public:
 
     // 0 when no timecode is set, else the TimecodeType of the reference.
     int timecodeType() const;
-    // Whole seconds, local time; empty when absent or unreadable.
+    // Local time, to the millisecond where the stored start keeps it; empty
+    // when absent or unreadable.
     std::optional<QDateTime> timecodeStart() const;
-    // Stores `start` without its fraction of a second; an invalid one removes it.
+    // Stores `start` as whole seconds under TQBTimecodeStart and to the
+    // millisecond under a key of our own; an invalid one removes both.
     void setTimecodeStart(const QDateTime& start);
     TimecodeFields referenceFields() const;
     double timeSinceMidnight() const;
 
-    // The timecode at `now`, or "" when no timecode is set. A 24 drop-frame
-    // reading moves the stored reference forward to `now`.
-    QString currentTimecode(const QDateTime& now);
-    // Advances the stored 24 drop-frame reference by `elapsed` seconds and
-    // returns its new text.
-    QString calc24DropFrame(double elapsed);
+    // The timecode at `now`, or "" when no timecode is set. Every type counts
+    // from the fixed reference, so readings never move it and never drift:
+    // any number of readings agree with one reading at the same instant.
+    QString currentTimecode(const QDateTime& now) const;
+    // The 24 drop-frame reference advanced by `elapsed` seconds (at least one
+    // frame), as text.
+    QString calc24DropFrame(double elapsed) const;
 
     // Checks a typed reference in this order: frames for the type, the first
     // frames of a dropped second, then hours, minutes and seconds.

@@ -23,6 +23,13 @@ bool Production::loadFromDatabase() {
     return true;
 }
 
+void Production::setClipsRolling(const QStringList& clipUUIDs, bool rolling) {
+    for (const QString& uuid : clipUUIDs) {
+        if (rolling) rollingClipUUIDs_.insert(uuid);
+        else rollingClipUUIDs_.remove(uuid);
+    }
+}
+
 void Production::insertIntoDatabase(const QString& title, int productionType) {
     Record production = store_.newRecord(QStringLiteral("tblProduction"));
     production.setValue(QStringLiteral("title"), title);

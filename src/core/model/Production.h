@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "model/Record.h"
@@ -54,6 +56,12 @@ public:
     bool currentUserIsFileOwner() const;
     bool currentUserIsFileCreator() const;
 
+    // Clips that a window of this session is rolling now: stamped with a start,
+    // their end still to come. Any other clip with a start and no end was cut
+    // short by a crash or a power cut.
+    void setClipsRolling(const QStringList& clipUUIDs, bool rolling);
+    bool isClipRolling(const QString& clipUUID) const { return rollingClipUUIDs_.contains(clipUUID); }
+
     // Records in general.
     std::optional<Record> get(const QString& table, const QString& uuid) const { return store_.get(table, uuid); }
     Record newRecord(const QString& table) const { return store_.newRecord(table); }
@@ -93,6 +101,7 @@ private:
     std::optional<Record> currentUser_;
     QString permissionsDepartmentUUID_;
     mutable std::optional<QHash<QString, Record>> settings_;
+    QSet<QString> rollingClipUUIDs_;
 };
 
 }  // namespace kestrix

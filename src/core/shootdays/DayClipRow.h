@@ -23,6 +23,7 @@ struct DayClipRow {
     QString clipStatus;
     QString comments;
     QDateTime startDateTime;  // invalid until rolled
+    bool interrupted = false;  // rolled and never cut (see InterruptedTakes)
 };
 
 }  // namespace kestrix

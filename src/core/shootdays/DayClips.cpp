@@ -5,6 +5,7 @@
 
 #include "model/Production.h"
 #include "model/SqliteDatabase.h"
+#include "shots/InterruptedTakes.h"
 
 namespace kestrix {
 
@@ -18,7 +19,7 @@ const QString kClipDateTimeFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
 const QString kClipsOfDay = QStringLiteral(
     "SELECT c.clipUUID, s.shotUUID, t.takeUUID, s.slates, t.takeNumber, COALESCE(ct.title, ''), "
     "COALESCE(r.rollNumber, ''), c.clipNumber, c.timecodeIn, c.timecodeOut, c.recordedTime, c.soundRoll, "
-    "c.clipStatus, c.comments, c.startDateTime "
+    "c.clipStatus, c.comments, c.startDateTime, c.endDateTime "
     "FROM tblClip c "
     "JOIN tblTakeCameraSetting tcs ON tcs.takeCameraSettingUUID = c.takeCameraSettingUUID "
     "JOIN tblTake t ON t.takeUUID = tcs.takeUUID "
@@ -30,7 +31,7 @@ const QString kClipsOfDay = QStringLiteral(
     "WHERE s.stripBoardDayUUID = ? AND (s.shotType = ?) = ? "
     "AND c.DeletedFlag = 0 AND tcs.DeletedFlag = 0 AND t.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
-DayClipRow readRow(const SqliteStatement& query) {
+DayClipRow readRow(const SqliteStatement& query, const Production& production) {
     DayClipRow row;
     row.clipUUID = query.text(0);
     row.shotUUID = query.text(1);
@@ -47,6 +48,8 @@ DayClipRow readRow(const SqliteStatement& query) {
     row.clipStatus = query.text(12);
     row.comments = query.text(13);
     row.startDateTime = QDateTime::fromString(query.text(14), kClipDateTimeFormat);
+    row.interrupted =
+        InterruptedTakes::isInterrupted(query.text(14), query.text(15), production.isClipRolling(row.clipUUID));
     return row;
 }
 
@@ -79,7 +82,7 @@ QList<DayClipRow> DayClips::clipsFor(const QString& stripBoardDayUUID, Kind kind
     SqliteStatement& query = production_.database().statement(kClipsOfDay);
     query.bindAll({stripBoardDayUUID, kWildTrackShotType, kind == Kind::WildTracks ? 1 : 0});
     QList<DayClipRow> rows;
-    while (query.step()) rows << readRow(query);
+    while (query.step()) rows << readRow(query, production_);
     query.reset();
     std::stable_sort(rows.begin(), rows.end(), startsEarlier);
     return rows;

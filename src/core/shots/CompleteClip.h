@@ -17,6 +17,8 @@ struct CompleteClip {
     QString cameraTitle;  // the camera's letter or name; "" for a sound-only line
     int run = 1;  // 1 for the first clip of the take on this camera
     bool pickUp = false;
+    // Rolled and never cut, and not rolling now (see InterruptedTakes).
+    bool interrupted = false;
 
     QString takeUUID() const { return take.uuid(); }
     int takeNumber() const { return int(take.integer(QStringLiteral("takeNumber"))); }

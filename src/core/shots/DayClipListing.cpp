@@ -7,6 +7,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
+#include "shots/InterruptedTakes.h"
 #include "shots/ShotKinds.h"
 
 namespace kestrix {
@@ -35,7 +36,7 @@ struct Row {
     bool pickUp = false;
 };
 
-Row readRow(const SqliteStatement& query, const QString& pickUpType) {
+Row readRow(const SqliteStatement& query, const QString& pickUpType, const Production& production) {
     Row row;
     LoggedClip& clip = row.clip;
     clip.clipUUID = query.text(0);
@@ -57,6 +58,8 @@ Row readRow(const SqliteStatement& query, const QString& pickUpType) {
     clip.status = query.text(16);
     clip.selectComments = query.text(17);
     row.cameraUUID = query.text(18);
+    clip.interrupted =
+        InterruptedTakes::isInterrupted(clip.start, clip.end, production.isClipRolling(clip.clipUUID));
     return row;
 }
 
@@ -68,7 +71,7 @@ QList<LoggedClip> DayClipListing::clipsOfDay(const QString& stripBoardDayUUID, c
     SqliteStatement& query = production_.database().statement(kClipsOfDay);
     query.bindAll({stripBoardDayUUID, shotType, shotType, exceptShotUUID});
     QList<Row> rows;
-    while (query.step()) rows << readRow(query, pickUpType);
+    while (query.step()) rows << readRow(query, pickUpType, production_);
     query.reset();
 
     // Runs are counted per take and camera in the order the clips were made.

@@ -25,6 +25,7 @@ struct LoggedClip {
     double recordedTime = 0.0;
     QString status;
     QString selectComments;
+    bool interrupted = false;  // rolled and never cut (see InterruptedTakes)
 };
 
 }  // namespace kestrix

@@ -6,6 +6,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
+#include "shots/InterruptedTakes.h"
 
 namespace kestrix {
 
@@ -50,6 +51,7 @@ QList<CompleteClip> ShotQueries::takeList(const QString& shotUUID) const {
     QHash<QString, Record> types;
     for (const Record& type : cameraTypes()) types.insert(type.uuid(), type);
     const QString pickUpType = production_.record().text(QString::fromLatin1(keys::DefaultPickUpTakeTypeUUID));
+    const InterruptedTakes interrupted(production_);
 
     QList<CompleteClip> rows;
     for (const Record& clip : clips) {
@@ -63,6 +65,7 @@ QList<CompleteClip> ShotQueries::takeList(const QString& shotUUID) const {
         CompleteClip row{take, *setting, clip, cameraUUID, typeUUID,
                          type == types.constEnd() ? QString() : text(*type, "title"), 1,
                          !pickUpType.isEmpty() && text(take, "takeTypeUUID") == pickUpType};
+        row.interrupted = interrupted.isInterrupted(clip);
         rows << row;
     }
     std::stable_sort(rows.begin(), rows.end(), [&](const CompleteClip& a, const CompleteClip& b) {

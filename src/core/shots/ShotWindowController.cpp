@@ -12,6 +12,7 @@
 #include "shots/ClipNumbering.h"
 #include "shots/DayClipListing.h"
 #include "shots/FirstShotMail.h"
+#include "shots/InterruptedTakes.h"
 #include "shots/RollReload.h"
 #include "shots/ShotQueries.h"
 #include "shots/ShotRecordFactory.h"
@@ -47,7 +48,11 @@ ShotWindowController::ShotWindowController(ShotWindowServices services, QString 
     connect(&services_.notifications, &NotificationCenter::posted, this, &ShotWindowController::observe);
 }
 
-ShotWindowController::~ShotWindowController() = default;
+// A take still rolling when the window goes (the application quits under it)
+// is interrupted from then on.
+ShotWindowController::~ShotWindowController() {
+    if (!rollingClipUUIDs_.isEmpty()) production_.setClipsRolling(rollingClipUUIDs_, false);
+}
 
 // ---------------------------------------------------------------- helpers
 
@@ -754,7 +759,17 @@ void ShotWindowController::rollCamera(int rollType) {
     }
     const RollType type = RollType(rollType);
     if (type == RollType::Continuous && !continuousRollEnabled()) return;
-    guarded("rollCamera:start rolling", [&] { startRolling(type, now, timecode); });
+    const bool rolled = guarded("rollCamera:start rolling", [&] { startRolling(type, now, timecode); });
+    if (rolled && !services_.timecode.isSet()) warnOnceWithoutTimecode();
+}
+
+// Told after the roll is stored, so the alert never delays the stamp.
+void ShotWindowController::warnOnceWithoutTimecode() {
+    if (warnedWithoutTimecode_) return;
+    warnedWithoutTimecode_ = true;
+    inform(QStringLiteral("No Timecode"),
+           QStringLiteral("No timecode is set: the takes of this window are stamped without timecode. "
+                          "Set it with Timecode > Set Timecode to stamp the next takes."));
 }
 
 bool ShotWindowController::currentTakeWasRolled() const {
@@ -782,6 +797,7 @@ void ShotWindowController::startRolling(RollType rollType, const QDateTime& now,
     rollInstant_ = now;
     rollingClipUUIDs_.clear();
     for (const CompleteClip& row : rows) rollingClipUUIDs_ << row.clip.uuid();
+    production_.setClipsRolling(rollingClipUUIDs_, true);
     for (ShotCamera& line : cameras_) line.nextClipNumber.clear();
     emit rollingChanged(true);
     emit takeNoteChanged();
@@ -909,6 +925,7 @@ void ShotWindowController::cut(const QDateTime& now, const QString& timecode) {
 
     takeRolling_ = false;
     rollInstant_.reset();
+    production_.setClipsRolling(rollingClipUUIDs_, false);
     rollingClipUUIDs_.clear();
     emit rollingChanged(false);
     changed();
@@ -961,6 +978,66 @@ void ShotWindowController::openAfterTakeNotes() {
         changed();
     });
     afterTakeNotesHandler_(notes);
+}
+
+// ---------------------------------------------------------------- interrupted takes
+
+QList<ShotWindowController::InterruptedTake> ShotWindowController::interruptedTakes() const {
+    QList<InterruptedTake> takes;
+    QStringList seen;
+    for (const CompleteClip& row : takeList_) {
+        if (!row.interrupted || seen.contains(row.takeUUID())) continue;
+        seen << row.takeUUID();
+        const std::optional<QDateTime> start = TakeTiming::clipDateTime(row.clip.text(QStringLiteral("startDateTime")));
+        takes << InterruptedTake{row.takeUUID(), row.displayTakeNumber(false),
+                                 start ? start->toString(QStringLiteral("HH:mm:ss")) : QString()};
+    }
+    return takes;
+}
+
+QList<Record> ShotWindowController::interruptedClipsOf(const QString& takeUUID) const {
+    QList<Record> clips;
+    for (const CompleteClip& row : takeList_)
+        if (row.interrupted && row.takeUUID() == takeUUID) clips << row.clip;
+    return clips;
+}
+
+bool ShotWindowController::endInterrupted(const char* operation, const QString& takeUUID,
+                                          const std::function<bool(QList<Record>&)>& end) {
+    if (takeRolling_ || !currentShot_) return false;
+    QList<Record> clips = interruptedClipsOf(takeUUID);
+    if (clips.isEmpty()) return false;
+    bool ended = false;
+    guarded(operation, [&] {
+        ended = end(clips);
+        refreshTakeList();
+    });
+    if (!ended) return false;
+    post(notifications::ShotChangedInShotWindow, currentShot_->uuid());
+    changed();
+    return true;
+}
+
+bool ShotWindowController::endInterruptedTake(const QString& takeUUID, const QString& typedEndTime) {
+    const bool useStopwatch = useStopwatchForTakeTime();
+    bool refused = false;
+    const bool ended = endInterrupted("endInterruptedTake", takeUUID, [&](QList<Record>& clips) {
+        refused = !InterruptedTakes(production_).endAt(clips, typedEndTime, useStopwatch);
+        return !refused;
+    });
+    if (refused)
+        inform(QStringLiteral("Interrupted Take"),
+               QStringLiteral("\"%1\" is not a time after the take's start. Type the time of day it was cut, "
+                              "for example 14:32:10.")
+                   .arg(typedEndTime.trimmed()));
+    return ended;
+}
+
+bool ShotWindowController::cutInterruptedTakeTimeUnknown(const QString& takeUUID) {
+    return endInterrupted("cutInterruptedTake", takeUUID, [&](QList<Record>& clips) {
+        InterruptedTakes(production_).endTimeUnknown(clips);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- takes

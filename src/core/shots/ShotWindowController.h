@@ -128,6 +128,18 @@ public:
     bool setupControlsEnabled() const { return !takeRolling_ && currentShot_.has_value(); }
     bool continuousRollEnabled() const;
 
+    // Takes of the setup that rolled and were never cut (the application
+    // stopped while they rolled), in take-list order. The user ends each one
+    // at a typed time of day, or with its recorded time unknown.
+    struct InterruptedTake {
+        QString takeUUID;
+        QString displayTakeNumber;
+        QString startTime;  // "HH:mm:ss"
+    };
+    QList<InterruptedTake> interruptedTakes() const;
+    bool endInterruptedTake(const QString& takeUUID, const QString& typedEndTime);
+    bool cutInterruptedTakeTimeUnknown(const QString& takeUUID);
+
     // Takes.
     bool takeNew(RollType kind = RollType::Take);
     TakeDeletion::Outcome takeDelete(int row);
@@ -215,6 +227,10 @@ private:
     QStringList stampCut(const QDateTime& now, const QString& timecode);
     void writeStopwatchTimeToRollingClips();
     void openAfterTakeNotes();
+    void warnOnceWithoutTimecode();
+    QList<Record> interruptedClipsOf(const QString& takeUUID) const;
+    bool endInterrupted(const char* operation, const QString& takeUUID,
+                        const std::function<bool(QList<Record>&)>& end);
     void appendToTakeNote(const QString& text);
     void moveTake(int step);
 
@@ -245,6 +261,7 @@ private:
     std::optional<QDateTime> rollInstant_;
     QStringList rollingClipUUIDs_;
     Stopwatch stopwatch_;
+    bool warnedWithoutTimecode_ = false;
 };
 
 }  // namespace kestrix

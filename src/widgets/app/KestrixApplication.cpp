@@ -7,8 +7,8 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
+#include "settings/UserDefaults.h"
 #include "shots/demo/DemoProductionBuilder.h"
-#include "app/UserDefaults.h"
 #include "document/DocumentWindow.h"
 #include "model/SettingsKeys.h"
 

@@ -3,10 +3,15 @@
 #include <QMimeData>
 
 #include "measures/MeasureText.h"
+#include "shots/InterruptedTakes.h"
+#include "style/KestrixColors.h"
 
 namespace kestrix {
 
 namespace {
+
+constexpr int kStartColumn = 0;
+constexpr int kStatusColumn = 10;
 
 const QStringList& columnTitles() {
     static const QStringList titles = {QStringLiteral("Start"),  QStringLiteral("Slate"),  QStringLiteral("Take"),
@@ -30,9 +35,11 @@ int DayClipTableModel::columnCount(const QModelIndex& parent) const {
 
 QString DayClipTableModel::textAt(const DayClipRow& row, int column) const {
     switch (column) {
-        case 0:
-            return row.startDateTime.isValid() ? row.startDateTime.time().toString(QStringLiteral("HH:mm:ss"))
-                                               : QString();
+        case 0: {
+            const QString start =
+                row.startDateTime.isValid() ? row.startDateTime.time().toString(QStringLiteral("HH:mm:ss")) : QString();
+            return row.interrupted ? InterruptedTakes::mark() + QLatin1Char(' ') + start : start;
+        }
         case 1:
             return row.slate;
         case 2:
@@ -52,7 +59,7 @@ QString DayClipTableModel::textAt(const DayClipRow& row, int column) const {
         case 9:
             return row.soundRoll;
         case 10:
-            return row.clipStatus;
+            return row.interrupted ? InterruptedTakes::statusText() : row.clipStatus;
         case 11:
             return row.comments;
         default:
@@ -61,8 +68,20 @@ QString DayClipTableModel::textAt(const DayClipRow& row, int column) const {
 }
 
 QVariant DayClipTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return textAt(rows_.at(index.row()), index.column());
+    if (!index.isValid()) return {};
+    const DayClipRow& row = rows_.at(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return textAt(row, index.column());
+        case Qt::ToolTipRole:
+            return row.interrupted ? QVariant(InterruptedTakes::explanation()) : QVariant();
+        case Qt::BackgroundRole:
+            return row.interrupted && (index.column() == kStartColumn || index.column() == kStatusColumn)
+                       ? QVariant(kestriXOrange())
+                       : QVariant();
+        default:
+            return {};
+    }
 }
 
 QVariant DayClipTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "measures/MeasureText.h"
+#include "shots/InterruptedTakes.h"
 
 namespace kestrix {
 
@@ -26,10 +27,17 @@ void LoggedClipsTable::showClips(const QList<LoggedClip>& clips) {
     setRowCount(int(clips.size()));
     for (int r = 0; r < clips.size(); ++r) {
         const LoggedClip& clip = clips[r];
-        const QStringList cells{clip.slate,      clip.displayTakeNumber, clip.camera,
+        const QString take = clip.interrupted ? InterruptedTakes::mark() + QLatin1Char(' ') + clip.displayTakeNumber
+                                              : clip.displayTakeNumber;
+        const QStringList cells{clip.slate,      take, clip.camera,
                                 clip.clipNumber, clip.start.mid(11),
-                                MeasureText::stringWithMinSecHundredths(clip.recordedTime), clip.status};
-        for (int column = 0; column < cells.size(); ++column) setItem(r, column, new QTableWidgetItem(cells[column]));
+                                MeasureText::stringWithMinSecHundredths(clip.recordedTime),
+                                clip.interrupted ? InterruptedTakes::statusText() : clip.status};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (clip.interrupted) item->setToolTip(InterruptedTakes::explanation());
+            setItem(r, column, item);
+        }
     }
 }
 

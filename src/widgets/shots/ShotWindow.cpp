@@ -22,6 +22,7 @@
 #include "model/SettingsKeys.h"
 #include "shots/AfterTakeNotes.h"
 #include "shots/AfterTakeNotesDialog.h"
+#include "shots/InterruptedTakeBar.h"
 #include "shots/LoggedClipsTable.h"
 #include "shots/RollingBanner.h"
 #include "shots/ShotWindowController.h"
@@ -218,6 +219,8 @@ QWidget* ShotWindow::createCamerasPanel() {
 QWidget* ShotWindow::createTakesPanel() {
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
+    interruptedTake_ = new InterruptedTakeBar(*controller_, panel);
+    layout->addWidget(interruptedTake_);
     takeList_ = new TakeListTable(panel);
     connect(takeList_, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row < 0 || row >= controller_->takeList().size()) return;
@@ -319,6 +322,7 @@ void ShotWindow::redraw() {
     redrawCameras();
     soundRoll_->setText(controller_->soundRoll());
     takeList_->showTakes(controller_->takeList(), controller_->currentTakeRows(), controller_->hideClipNumbers());
+    interruptedTake_->redraw();
     otherSlates_->showClips(controller_->otherSlates());
     otherWildTracks_->showClips(controller_->otherWildTracks());
     redrawing_ = false;

@@ -16,6 +16,7 @@ namespace kestrix {
 class AfterTakeNotes;
 class AppController;
 class Document;
+class InterruptedTakeBar;
 class LoggedClipsTable;
 class MailHandoff;
 class RollingBanner;
@@ -45,6 +46,7 @@ public:
     ShotWindowController& controller() const { return *controller_; }
     TakeNotesWindow* takeNotesWindow() const { return notes_; }
     RollingBanner* rollingBanner() const { return banner_; }
+    InterruptedTakeBar* interruptedTakeBar() const { return interruptedTake_; }
 
     // The roll buttons and their shortcuts: any of them cuts a rolling take.
     void rollOrCut(int rollType);
@@ -89,6 +91,7 @@ private:
     QTableWidget* cameras_ = nullptr;
     QLineEdit* soundRoll_ = nullptr;
     TakeListTable* takeList_ = nullptr;
+    InterruptedTakeBar* interruptedTake_ = nullptr;
     LoggedClipsTable* otherSlates_ = nullptr;
     LoggedClipsTable* otherWildTracks_ = nullptr;
     QList<QWidget*> setupControls_;

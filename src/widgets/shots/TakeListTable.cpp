@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "measures/MeasureText.h"
+#include "shots/InterruptedTakes.h"
 #include "style/KestrixColors.h"
 
 namespace kestrix {
@@ -12,6 +13,15 @@ namespace {
 enum Column { TakeColumn, CameraColumn, ClipColumn, StartColumn, EndColumn, InColumn, OutColumn, TimeColumn, StatusColumn };
 
 QString timeOfDay(const QString& clipDateTime) { return clipDateTime.mid(11); }
+
+const QString kNoTimecode = QStringLiteral("No timecode");
+
+// A clip stamped while no timecode was set shows so where its timecode would be.
+QString timecodeCell(const Record& clip, const QString& timecodeColumn, const QString& stampColumn) {
+    const QString timecode = clip.text(timecodeColumn);
+    if (timecode.isEmpty() && !clip.text(stampColumn).isEmpty()) return kNoTimecode;
+    return timecode;
+}
 
 }  // namespace
 
@@ -35,15 +45,21 @@ QStringList TakeListTable::headers() {
 QStringList TakeListTable::cellsOf(const CompleteClip& row, bool showRun) {
     const Record& clip = row.clip;
     const double recorded = row.recordedTime();
-    return {row.displayTakeNumber(showRun),
+    const QString take = row.displayTakeNumber(showRun);
+    return {row.interrupted ? InterruptedTakes::mark() + QLatin1Char(' ') + take : take,
             row.cameraTitle,
             clip.text(QStringLiteral("clipNumber")),
             timeOfDay(clip.text(QStringLiteral("startDateTime"))),
             timeOfDay(clip.text(QStringLiteral("endDateTime"))),
-            clip.text(QStringLiteral("timecodeIn")),
-            clip.text(QStringLiteral("timecodeOut")),
+            timecodeCell(clip, QStringLiteral("timecodeIn"), QStringLiteral("startDateTime")),
+            timecodeCell(clip, QStringLiteral("timecodeOut"), QStringLiteral("endDateTime")),
             recorded == 0.0 ? QStringLiteral("N/A") : MeasureText::stringWithMinSecHundredths(recorded),
-            clip.text(QStringLiteral("clipStatus"))};
+            row.interrupted ? InterruptedTakes::statusText() : clip.text(QStringLiteral("clipStatus"))};
+}
+
+void TakeListTable::markInterrupted(QTableWidgetItem* item, int column) {
+    item->setToolTip(InterruptedTakes::explanation());
+    if (column == TakeColumn || column == EndColumn || column == StatusColumn) item->setBackground(kestriXOrange());
 }
 
 void TakeListTable::showTakes(const QList<CompleteClip>& rows, const QList<int>& currentRows, bool hideClipNumbers) {
@@ -55,6 +71,9 @@ void TakeListTable::showTakes(const QList<CompleteClip>& rows, const QList<int>&
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == TimeColumn && rows[r].recordedTime() == 0.0) item->setBackground(kestriXYellow());
+            if ((column == InColumn || column == OutColumn) && cells[column] == kNoTimecode)
+                item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+            if (rows[r].interrupted) markInterrupted(item, column);
             setItem(r, column, item);
         }
     }

@@ -8,7 +8,8 @@
 namespace kestrix {
 
 // The setup's take list: one row per camera per take (per run), the rows of
-// the current take selected.
+// the current take selected. An interrupted take shows its mark, orange, and
+// "Interrupted" as its status; a clip stamped without timecode "No timecode".
 class TakeListTable : public QTableWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
 
 private:
     static QStringList cellsOf(const CompleteClip& row, bool showRun);
+    static void markInterrupted(QTableWidgetItem* item, int column);
 };
 
 }  // namespace kestrix

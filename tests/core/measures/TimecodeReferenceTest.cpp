@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "app/UserDefaults.h"
 #include "measures/TimecodeKeys.h"
 #include "measures/TimecodeReference.h"
 #include "measures/TimecodeType.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 namespace {
@@ -95,8 +95,8 @@ TEST_F(TimecodeReferenceTest, SetStoresTheReferenceAndClearRemovesIt) {
     UserDefaults reopened(settingsPath());
     TimecodeReference stored(reopened);
     EXPECT_EQ(stored.timecodeType(), Timecode30DropFrame);
-    EXPECT_EQ(stored.timecodeStart(), localTime(10, 0, 0));  // without its fraction of a second
-    EXPECT_EQ(reopened.string(TQBTimecodeStart), QStringLiteral("05/03/2024 10:00:00"));
+    EXPECT_EQ(stored.timecodeStart(), localTime(10, 0, 0, 400));
+    EXPECT_EQ(reopened.string(TQBTimecodeStart), QStringLiteral("05/03/2024 10:00:00"));  // whole seconds, as ever
     EXPECT_EQ(stored.referenceFields(), (TimecodeFields{1, 1, 0, 14}));
     EXPECT_DOUBLE_EQ(stored.timeSinceMidnight(), 3660.5);
 
@@ -104,6 +104,7 @@ TEST_F(TimecodeReferenceTest, SetStoresTheReferenceAndClearRemovesIt) {
     EXPECT_EQ(stored.timecodeType(), TimecodeNotSet);
     EXPECT_FALSE(stored.timecodeStart().has_value());
     EXPECT_FALSE(reopened.contains(TQBTimecodeStart));
+    EXPECT_FALSE(reopened.contains(KestrixTimecodeStartMilliseconds));
     EXPECT_EQ(stored.referenceFields(), TimecodeFields{});
     EXPECT_EQ(stored.timeSinceMidnight(), 0.0);
     EXPECT_EQ(stored.currentTimecode(localTime(11, 0, 0)), QString());
@@ -124,19 +125,71 @@ TEST_F(TimecodeReferenceTest, UnreadableStartReadsAsNotSet) {
 
 TEST_F(TimecodeReferenceTest, CurrentTimecodeAddsTheElapsedTimeToTheTimeOfDay) {
     reference_.set(localTime(10, 0, 0, 400), Timecode24FPS, 1, 0, 0, 0);
-    EXPECT_EQ(reference_.currentTimecode(localTime(10, 1, 1, 500)), QStringLiteral("01:01:01:12"));
+    EXPECT_EQ(reference_.currentTimecode(localTime(10, 1, 1, 900)), QStringLiteral("01:01:01:12"));  // 61.5 s on
     EXPECT_EQ(reference_.referenceFields(), (TimecodeFields{1, 0, 0, 0}));  // never moved at types 1 to 4
 }
 
-TEST_F(TimecodeReferenceTest, TwentyFourDropFrameReadingMovesTheReferenceToNow) {
+TEST_F(TimecodeReferenceTest, StartKeepsItsFractionOfASecond) {
+    // Set at 10:00:00.9: a whole-second start would put every later timecode
+    // 0.9 s (21 frames at 24 fps) late.
+    reference_.set(localTime(10, 0, 0, 900), Timecode24FPS, 10, 0, 0, 0);
+    EXPECT_EQ(reference_.currentTimecode(localTime(10, 0, 1, 900)), QStringLiteral("10:00:01:00"));
+    EXPECT_EQ(reference_.currentTimecode(localTime(10, 0, 2, 400)), QStringLiteral("10:00:01:12"));
+}
+
+TEST_F(TimecodeReferenceTest, StartWithoutMillisecondsOrWithStaleOnesReadsAsWholeSeconds) {
+    reference_.set(localTime(10, 0, 0, 900), Timecode24FPS, 10, 0, 0, 0);
+    // Another program moved the whole-second start and left our fraction behind.
+    defaults_.setValue(TQBTimecodeStart, QStringLiteral("05/03/2024 11:00:00"));
+    EXPECT_EQ(reference_.timecodeStart(), localTime(11, 0, 0));
+    defaults_.remove(KestrixTimecodeStartMilliseconds);
+    EXPECT_EQ(reference_.timecodeStart(), localTime(11, 0, 0));
+}
+
+TEST_F(TimecodeReferenceTest, TwentyFourDropFrameReadingLeavesTheReferenceAlone) {
     reference_.set(localTime(10, 0, 0), Timecode24DropFrame, 23, 59, 59, 23);
     const QDateTime now = localTime(10, 0, 1);
 
+    EXPECT_EQ(reference_.currentTimecode(now), QStringLiteral("00:00:00:23"));  // 23.976 rounds to 24 frames
+    EXPECT_EQ(reference_.timecodeStart(), localTime(10, 0, 0));
+    EXPECT_EQ(reference_.referenceFields(), (TimecodeFields{23, 59, 59, 23}));
     EXPECT_EQ(reference_.currentTimecode(now), QStringLiteral("00:00:00:23"));
-    EXPECT_EQ(reference_.timecodeStart(), now);
-    EXPECT_EQ(reference_.referenceFields(), (TimecodeFields{0, 0, 0, 23}));
-    // A second reading at the same instant still moves on one frame.
-    EXPECT_EQ(reference_.currentTimecode(now), QStringLiteral("00:00:01:00"));
+    // A reading at the start instant still counts its one frame.
+    EXPECT_EQ(reference_.currentTimecode(localTime(10, 0, 0)), QStringLiteral("00:00:00:00"));
+}
+
+// Readings must not drift: however often the timecode is read, the reading at
+// an instant is the one a single reading would give.
+TEST_F(TimecodeReferenceTest, ManyReadingsOverAnHourAgreeWithOneReadingAtTheEnd) {
+    const struct {
+        const char* rate;
+        int type;
+        QString atTheEnd;
+    } cases[] = {
+        {"24 fps", Timecode24FPS, QStringLiteral("11:00:00:00")},
+        {"25 fps", Timecode25FPS, QStringLiteral("11:00:00:00")},
+        {"30 fps", Timecode30FPS, QStringLiteral("11:00:00:00")},
+        {"30 drop frame", Timecode30DropFrame, QStringLiteral("11:00:00:00")},
+        // 3600 s × 23.976 = 86313.6, rounded to 86314 frames of 24 to the second.
+        {"24 drop frame", Timecode24DropFrame, QStringLiteral("10:59:56:10")},
+    };
+    constexpr int kReadings = 1000;
+    const QDateTime start = localTime(10, 0, 0, 900);
+    const QDateTime end = start.addSecs(3600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        reference_.set(start, c.type, 10, 0, 0, 0);
+        QString last;
+        for (int i = 1; i <= kReadings; ++i) last = reference_.currentTimecode(start.addMSecs(3600LL * 1000 * i / kReadings));
+        EXPECT_EQ(last, c.atTheEnd);
+
+        UserDefaults freshDefaults(directory_.filePath(QStringLiteral("fresh-%1.ini").arg(c.type)));
+        TimecodeReference fresh(freshDefaults);
+        fresh.set(start, c.type, 10, 0, 0, 0);
+        EXPECT_EQ(fresh.currentTimecode(end), last);
+        EXPECT_EQ(reference_.timecodeStart(), start);
+        EXPECT_EQ(reference_.referenceFields(), (TimecodeFields{10, 0, 0, 0}));
+    }
 }
 
 TEST_F(TimecodeReferenceTest, LabelShowsTheStartColouredByItsDay) {

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "app/UserDefaults.h"
 #include "mail/MailHandoff.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 namespace {

@@ -29,9 +29,10 @@ protected:
     ShotWindowServices services() {
         TimecodeSource timecode{[this](const QDateTime& instant) {
                                     ++timecodeReadings;
+                                    if (!timecodeSet) return QString();
                                     return TimecodeCalculator::calc25FPS(instant.time().msecsSinceStartOfDay() / 1000.0);
                                 },
-                                [] { return true; }};
+                                [this] { return timecodeSet; }};
         return {production(), env.ui, env.notifications, mail, [this] { return now; }, timecode};
     }
 
@@ -103,6 +104,7 @@ protected:
     QDateTime now;
     MailHandoff mail{QStringLiteral("true")};
     int timecodeReadings = 0;
+    bool timecodeSet = true;
 };
 
 }  // namespace kestrix::test

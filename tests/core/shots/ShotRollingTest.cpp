@@ -58,6 +58,26 @@ TEST_F(ShotRolling, TheTimecodeIsReadOncePerPressAndEveryCameraGetsTheSameText) 
     EXPECT_DOUBLE_EQ(window->takeList().first().recordedTime(), 7.25);
 }
 
+TEST_F(ShotRolling, RollingWithoutTimecodeWarnsOncePerWindowAndStampsNoTimecode) {
+    timecodeSet = false;
+    window = openWindow(today, QStringLiteral("SHOT"), window->currentTake()->uuid());
+    const auto warnings = [this] {
+        int count = 0;
+        for (const ScriptedUserInterface::Shown& shown : env.ui.shown()) count += shown.title == QStringLiteral("No Timecode");
+        return count;
+    };
+    rollAndCut(*window, 12);
+    rollAndCut(*window, 12);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(column(*window, "timecodeIn"), QStringList(4, QString()));
+    EXPECT_EQ(column(*window, "startDateTime").last(), QStringLiteral("03/03/2025 08:00:42"));  // stamped all the same
+
+    const auto another = openWindow(today);
+    ASSERT_TRUE(another->addSceneToShot(QStringLiteral("24")));
+    rollAndCut(*another, 12);
+    EXPECT_EQ(warnings(), 2);
+}
+
 TEST_F(ShotRolling, AContinuousRunKeepsTheTakeAndRepeatsTheClipNumbers) {
     rollAndCut(*window, 12);
     rollAndCut(*window, 12);

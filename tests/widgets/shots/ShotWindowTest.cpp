@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,10 +12,14 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "settings/UserDefaults.h"
+#include "shootdays/DayClipTableModel.h"
+#include "shootdays/DayClips.h"
 #include "shots/AfterTakeNotesDialog.h"
+#include "shots/InterruptedTakeBar.h"
+#include "shots/InterruptedTakes.h"
 #include "shots/RollingBanner.h"
 #include "shots/ShotWindow.h"
 #include "shots/ShotWindowController.h"
@@ -135,6 +140,51 @@ TEST_F(ShotWindowTest, TakeNotesAreStoredWhenEditingEndsAndBeforeARoll) {
     EXPECT_EQ(window->controller().takeNote(), QStringLiteral("Plane overhead"));
     window->rollOrCut(1);
     EXPECT_EQ(notes->windowTitle(), QStringLiteral("Notes for 24 Take 1"));
+}
+
+TEST_F(ShotWindowTest, RollingWithoutTimecodeWarnsOnceAndTheTakeListSaysNoTimecode) {
+    typeSceneNumber(QStringLiteral("24"));
+    for (int press = 0; press < 4; ++press) window->rollOrCut(1);
+    int warnings = 0;
+    for (const ScriptedUserInterface::Shown& shown : ui.shown()) warnings += shown.title == QStringLiteral("No Timecode");
+    EXPECT_EQ(warnings, 1);
+    auto* takes = child<TakeListTable>("takeList");
+    ASSERT_EQ(takes->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(takes->item(row, 5)->text(), QStringLiteral("No timecode"));  // TC In
+        EXPECT_EQ(takes->item(row, 6)->text(), QStringLiteral("No timecode"));  // TC Out
+    }
+}
+
+// The window goes while its take rolls, as when the application is killed;
+// the take shows as interrupted in the next window and in the day's grid.
+TEST_F(ShotWindowTest, AnInterruptedTakeIsMarkedAndEndedAtATypedTime) {
+    typeSceneNumber(QStringLiteral("24"));
+    window->rollOrCut(1);
+    const QString takeUUID = window->controller().currentTake()->uuid();
+    const QDateTime rolled = QDateTime::fromString(
+        window->controller().takeList().first().clip.text(QStringLiteral("startDateTime")), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    window.reset();
+    window = std::make_unique<ShotWindow>(*document, *app, dayUUID, QStringLiteral("SHOT"), takeUUID);
+
+    auto* bar = window->interruptedTakeBar();
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_TRUE(child<QLabel>("interruptedTakeMessage")->text().contains(QStringLiteral("take 1 rolled at")));
+    auto* takes = child<TakeListTable>("takeList");
+    EXPECT_TRUE(takes->item(0, 0)->text().startsWith(InterruptedTakes::mark()));
+    EXPECT_EQ(takes->item(0, 8)->text(), QStringLiteral("Interrupted"));
+    DayClipTableModel grid(DayClips::Kind::Slates);
+    grid.setRows(DayClips(*document->currentProduction()).clipsFor(dayUUID, DayClips::Kind::Slates));
+    EXPECT_TRUE(grid.data(grid.index(0, 0), Qt::DisplayRole).toString().startsWith(InterruptedTakes::mark()));
+    EXPECT_EQ(grid.data(grid.index(0, 10), Qt::DisplayRole).toString(), QStringLiteral("Interrupted"));
+
+    auto* endTime = child<QLineEdit>("interruptedEndTime");
+    endTime->setText(rolled.addSecs(90).toString(QStringLiteral("HH:mm:ss")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(endTime, &enter);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(takes->item(0, 8)->text(), QStringLiteral("Active"));
+    EXPECT_DOUBLE_EQ(window->controller().takeList().first().recordedTime(), 90.0);
 }
 
 TEST_F(ShotWindowTest, TheBannerShowsTheRunningTime) {

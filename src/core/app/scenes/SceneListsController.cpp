@@ -4,7 +4,6 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "app/scenes/ManualEighthsChangeLog.h"
 #include "app/scenes/SceneCreator.h"
 #include "app/scenes/SceneLogDay.h"
@@ -20,6 +19,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
+#include "settings/UserDefaults.h"
 #include "ui/Messages.h"
 #include "ui/NotificationCenter.h"
 #include "ui/NotificationNames.h"

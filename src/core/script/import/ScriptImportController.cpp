@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/Document.h"
-#include "app/UserDefaults.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "script/import/ImportRequest.h"
@@ -14,6 +13,7 @@
 #include "script/import/ScriptQueries.h"
 #include "script/readers/ScriptFileReader.h"
 #include "script/revisions/ScriptRevisions.h"
+#include "settings/UserDefaults.h"
 #include "ui/Messages.h"
 #include "ui/UserInterface.h"
 
