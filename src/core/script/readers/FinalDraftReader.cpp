@@ -3,11 +3,13 @@
 #include "script/readers/CourierPaginator.h"
 #include "script/readers/ParagraphFormatAttributes.h"
 #include "script/readers/ParsedScriptBuilder.h"
+#include "script/readers/XmlLimits.h"
 #include "script/readers/XmlRootGuard.h"
 
 namespace kestrix {
 
 ScriptReadResult FinalDraftReader::read(const QByteArray& data, const ScriptReadProgress& progress) {
+    if (const std::optional<QString> problem = XmlLimits::problem(data)) return ScriptReadResult::overLimit(*problem);
     FinalDraftReader reader(data);
     return reader.readDocument(progress);
 }

@@ -1,16 +1,20 @@
 #include "script/readers/ParagraphFormatAttributes.h"
 
+#include <cmath>
+
 namespace kestrix {
 
 namespace {
 
 constexpr double LargestLineSpacing = 3.0;
+// Indents and spacing beyond this are nonsense (and "1e90" does not fit an int).
+constexpr double LargestMeasure = 10000.0;
 
 template <typename Number>
 void readNumber(const QXmlStreamAttributes& attributes, QLatin1String name, Number& value) {
     bool ok = false;
     const double read = attributes.value(name).toDouble(&ok);
-    if (ok) value = static_cast<Number>(read);
+    if (ok && std::isfinite(read) && std::abs(read) <= LargestMeasure) value = static_cast<Number>(read);
 }
 
 }  // namespace

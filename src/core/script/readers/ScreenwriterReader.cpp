@@ -4,23 +4,26 @@
 #include "script/readers/GzipDecompressor.h"
 #include "script/readers/ParagraphFormatAttributes.h"
 #include "script/readers/ParsedScriptBuilder.h"
+#include "script/readers/XmlLimits.h"
 #include "script/readers/XmlRootGuard.h"
 
 namespace kestrix {
 
 ScriptReadResult ScreenwriterReader::read(const QByteArray& data, const ScriptReadProgress& progress) {
     if (progress) progress(QStringLiteral("Reading File..."));
-    if (!GzipDecompressor::looksCompressed(data)) {
-        ScreenwriterReader reader(data);
-        return reader.readDocument(progress);
-    }
+    if (!GzipDecompressor::looksCompressed(data)) return readXml(data, progress);
     const std::optional<QByteArray> xml = GzipDecompressor::decompress(data);
     if (!xml) {
         ScriptReadResult result;
         result.code = ScriptReadUnreadable;
         return result;
     }
-    ScreenwriterReader reader(*xml);
+    return readXml(*xml, progress);
+}
+
+ScriptReadResult ScreenwriterReader::readXml(const QByteArray& xml, const ScriptReadProgress& progress) {
+    if (const std::optional<QString> problem = XmlLimits::problem(xml)) return ScriptReadResult::overLimit(*problem);
+    ScreenwriterReader reader(xml);
     return reader.readDocument(progress);
 }
 

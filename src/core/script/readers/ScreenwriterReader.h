@@ -43,6 +43,7 @@ public:
     static ScriptReadResult read(const QByteArray& data, const ScriptReadProgress& progress = {});
 
 private:
+    static ScriptReadResult readXml(const QByteArray& xml, const ScriptReadProgress& progress);
     explicit ScreenwriterReader(const QByteArray& xml) : m_xml(xml) {}
 
     ScriptReadResult readDocument(const ScriptReadProgress& progress);

@@ -18,6 +18,8 @@ enum ScriptReadCode : int {
     ScriptReadNoSceneNumbers = -10004,
     ScriptReadWrongPassword = -10005,
     ScriptReadNoText = -10006,
+    ScriptReadOverLimit = -10007,        // the file is beyond what the readers take; see ScriptReadResult::problem
+    ScriptReadPasswordTooLong = -10008,
 };
 
 struct ScriptReadResult {
@@ -32,10 +34,19 @@ struct ScriptReadResult {
     bool isScript = false;
     bool hasPageOffsets = false;
     ParsedScript script;
+    // Why a file over a reader's limits was refused (ScriptReadOverLimit).
+    QString problem;
 
     // A script was read (with or without scene numbers of its own). Whether
     // the import takes it is ScriptFileReader::failureMessage() being empty:
     // it refuses Final Draft and Screenwriter scripts without scene numbers.
+    static ScriptReadResult overLimit(const QString& problem) {
+        ScriptReadResult result;
+        result.code = ScriptReadOverLimit;
+        result.problem = problem;
+        return result;
+    }
+
     bool succeeded() const {
         return (code == ScriptReadOk || code == ScriptReadNoSceneNumbers) && isScript && hasPageOffsets;
     }
