@@ -7,6 +7,7 @@
 
 #include "script/readers/CpuVectorState.h"
 #include "script/readers/ParsedScriptBuilder.h"
+#include "script/readers/PdfDiagnostics.h"
 #include "script/readers/PdfIndentProfile.h"
 #include "script/readers/PdfLineBuilder.h"
 #include "script/readers/PdfPageFurniture.h"
@@ -17,13 +18,12 @@ namespace kestrix {
 namespace {
 
 constexpr qint64 HeaderSearchLength = 1024;
+constexpr qint64 LargestPdfFile = 256LL * 1024 * 1024;
 constexpr double LeftMarginShare = 0.2;   // scene numbers on the left end before this share of the width
 constexpr double RightMarginShare = 0.6;  // and on the right start after this one
 
-bool hasPdfHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return file.read(HeaderSearchLength).contains("%PDF-");
+bool hasPdfHeader(const QByteArray& data) {
+    return data.left(HeaderSearchLength).contains("%PDF-");
 }
 
 ScriptReadResult failure(int code) {
@@ -32,8 +32,14 @@ ScriptReadResult failure(int code) {
     return result;
 }
 
+// A damaged file: what the PDF library said about it, for the message.
+ScriptReadResult notPdf(const PdfDiagnostics& diagnostics) {
+    ScriptReadResult result = failure(ScriptReadNotPdf);
+    if (!diagnostics.messages().isEmpty()) result.problem = diagnostics.messages().first();
+    return result;
+}
+
 bool unlock(Poppler::Document& document, const QString& password) {
-    if (!document.isLocked()) return true;
     document.unlock(password.toLatin1(), password.toLatin1());
     if (document.isLocked()) document.unlock(password.toUtf8(), password.toUtf8());
     return !document.isLocked();
@@ -46,39 +52,65 @@ bool hasText(const QList<PdfPageText>& pages) {
 }  // namespace
 
 ScriptReadResult PdfScriptReader::read(const QString& path, const ScriptReadOptions& options) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failure(ScriptReadNotPdf);
+    if (file.size() > LargestPdfFile)
+        return ScriptReadResult::overLimit(
+            QStringLiteral("The pdf is larger than %1 MB and cannot be read as a script.").arg(LargestPdfFile >> 20));
+    return readData(file.readAll(), options);
+}
+
+ScriptReadResult PdfScriptReader::readData(const QByteArray& data, const ScriptReadOptions& options) {
     if (options.progress) options.progress(QStringLiteral("Reading File..."));
+    const PdfDiagnostics diagnostics;
     std::unique_ptr<Poppler::Document> document;
-    const int opened = openDocument(path, options.password, document);
+    const int opened = openDocument(data, options.password, document);
+    if (opened == ScriptReadNotPdf) return notPdf(diagnostics);
     if (opened != ScriptReadOk) return failure(opened);
     const int firstPage = std::max(1, options.startingPage);
     if (document->numPages() < firstPage) return failure(ScriptReadNoPages);
-    QList<PdfPageText> pages = extractPages(*document, options);
+    if (document->numPages() - firstPage + 1 > MaxPages)
+        return ScriptReadResult::overLimit(
+            QStringLiteral("The pdf has %1 pages; scripts of more than %2 pages cannot be imported.")
+                .arg(document->numPages())
+                .arg(MaxPages));
+    QList<PdfPageText> pages;
+    const QString problem = extractPages(*document, options, pages);
+    if (!problem.isEmpty()) return ScriptReadResult::overLimit(problem);
     if (!hasText(pages)) return failure(ScriptReadNoText);
     return parsedScript(pages, options);
 }
 
-int PdfScriptReader::openDocument(const QString& path, const QString& password,
+int PdfScriptReader::openDocument(const QByteArray& data, const QString& password,
                                   std::unique_ptr<Poppler::Document>& document) {
-    if (!hasPdfHeader(path)) return ScriptReadNotPdf;
-    document = Poppler::Document::load(path);
+    if (!hasPdfHeader(data)) return ScriptReadNotPdf;
+    document = Poppler::Document::loadFromData(data);
     if (!document) return ScriptReadNotPdf;
-    if (document->isLocked() && password.isEmpty()) return ScriptReadPasswordRequired;
+    if (!document->isLocked()) return ScriptReadOk;
+    if (password.isEmpty()) return ScriptReadPasswordRequired;
+    // The library aborts on longer ones.
+    if (password.toUtf8().size() > MaxPasswordLength) return ScriptReadPasswordTooLong;
     if (!unlock(*document, password)) return ScriptReadWrongPassword;
     return ScriptReadOk;
 }
 
-QList<PdfPageText> PdfScriptReader::extractPages(const Poppler::Document& document, const ScriptReadOptions& options) {
+QString PdfScriptReader::extractPages(const Poppler::Document& document, const ScriptReadOptions& options,
+                                      QList<PdfPageText>& pages) {
     const int pageCount = document.numPages();
-    QList<PdfPageText> pages;
     pages.reserve(pageCount);
     for (int index = std::max(1, options.startingPage) - 1; index < pageCount; ++index) {
         if (options.progress) options.progress(QStringLiteral("Parsing page %1 of %2").arg(index + 1).arg(pageCount));
-        pages.append(pageText(document, index));
+        std::optional<PdfPageText> page = pageText(document, index);
+        if (!page)
+            return QStringLiteral("Page %1 of the pdf holds more than %2 pieces of text and cannot be read as a script.")
+                .arg(index + 1)
+                .arg(MaxTextBoxesPerPage);
+        pages.append(std::move(*page));
     }
-    return pages;
+    return {};
 }
 
-PdfPageText PdfScriptReader::pageText(const Poppler::Document& document, int index) {
+std::optional<PdfPageText> PdfScriptReader::pageText(const Poppler::Document& document, int index) {
     PdfPageText page;
     page.index = index;
     const std::unique_ptr<Poppler::Page> pdfPage = document.page(index);
@@ -88,7 +120,10 @@ PdfPageText PdfScriptReader::pageText(const Poppler::Document& document, int ind
     page.height = size.height();
     QList<PdfWord> words;
     CpuVectorState::clearUpperHalves();  // or poppler runs three times slower after any QString hash
-    for (const std::unique_ptr<Poppler::TextBox>& box : pdfPage->textList()) {
+    const std::vector<std::unique_ptr<Poppler::TextBox>> boxes = pdfPage->textList();
+    if (boxes.size() > size_t(MaxTextBoxesPerPage)) return std::nullopt;
+    words.reserve(qsizetype(boxes.size()));
+    for (const std::unique_ptr<Poppler::TextBox>& box : boxes) {
         const QRectF bounds = box->boundingBox();
         words.append(PdfWord{box->text(), bounds.left(), bounds.right(), bounds.top(), bounds.bottom()});
     }

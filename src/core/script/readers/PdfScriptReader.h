@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "script/readers/PdfPageText.h"
 #include "script/readers/ScriptReadResult.h"
@@ -26,15 +27,30 @@ namespace kestrix {
 // Codes: ScriptReadNotPdf (not a PDF, or damaged beyond opening),
 // ScriptReadPasswordRequired (locked, no password given),
 // ScriptReadWrongPassword, ScriptReadNoPages (no page at or after the
-// starting page), ScriptReadNoText (no text on the pages read, as in a scan).
+// starting page), ScriptReadNoText (no text on the pages read, as in a scan),
+// ScriptReadPasswordTooLong (longer than MaxPasswordLength bytes in UTF-8),
+// ScriptReadOverLimit (more than MaxPages pages from the starting page, or a
+// page with more than MaxTextBoxesPerPage words). The PDF library's own
+// diagnostics never reach stderr; the first one about a file it could not
+// open is the result's problem.
 class PdfScriptReader {
 public:
+    static constexpr int MaxPasswordLength = 127;
+    static constexpr int MaxPages = 2000;
+    static constexpr int MaxTextBoxesPerPage = 20000;
+
     static ScriptReadResult read(const QString& path, const ScriptReadOptions& options = {});
+    // The same from the file's bytes.
+    static ScriptReadResult readData(const QByteArray& data, const ScriptReadOptions& options = {});
 
 private:
-    static int openDocument(const QString& path, const QString& password, std::unique_ptr<Poppler::Document>& document);
-    static QList<PdfPageText> extractPages(const Poppler::Document& document, const ScriptReadOptions& options);
-    static PdfPageText pageText(const Poppler::Document& document, int index);
+    static int openDocument(const QByteArray& data, const QString& password,
+                            std::unique_ptr<Poppler::Document>& document);
+    // The problem of a page over the limits; "" when every page was read.
+    static QString extractPages(const Poppler::Document& document, const ScriptReadOptions& options,
+                                QList<PdfPageText>& pages);
+    // nullopt when the page has more than MaxTextBoxesPerPage words.
+    static std::optional<PdfPageText> pageText(const Poppler::Document& document, int index);
     static void prepareLines(QList<PdfPageText>& pages);
     static ScriptReadResult parsedScript(QList<PdfPageText>& pages, const ScriptReadOptions& options);
 };

@@ -8,6 +8,7 @@
 #include "script/readers/FountainReader.h"
 #include "script/readers/PdfScriptReader.h"
 #include "script/readers/ScreenwriterReader.h"
+#include "ui/PrintableText.h"
 
 namespace kestrix {
 
@@ -38,13 +39,19 @@ std::optional<QByteArray> fileBytes(const QString& path) {
     return file.readAll();
 }
 
-QString pdfMessage(int code) {
-    switch (code) {
+QString pdfMessage(const ScriptReadResult& result) {
+    if (result.code == ScriptReadNotPdf && !result.problem.isEmpty())
+        return QStringLiteral("The selected file does not appear to be a pdf document.\nThe pdf library reported: %1")
+            .arg(PrintableText::escaped(result.problem));
+    switch (result.code) {
         case ScriptReadNoText: return QStringLiteral("No text was able to be extracted from the pdf.");
         case ScriptReadWrongPassword: return QStringLiteral("The pdf is encrypted and the entered password was incorrect.");
         case ScriptReadNoPages: return QStringLiteral("The pdf is appears to have no pages.");
         case ScriptReadPasswordRequired: return QStringLiteral("The pdf is locked and a password is required.");
         case ScriptReadNotPdf: return QStringLiteral("The selected file does not appear to be a pdf document.");
+        case ScriptReadPasswordTooLong:
+            return QStringLiteral("The password is too long: a pdf password has at most %1 characters.")
+                .arg(PdfScriptReader::MaxPasswordLength);
         case ScriptReadOk:
         case ScriptReadNoSceneNumbers: return QString();
         default: return QStringLiteral("Unable to read the file.");
@@ -78,9 +85,10 @@ QString fileProblem(const QString& path) {
     if (formatOf(path) == ScriptFormat::Unknown)
         return QStringLiteral("Scripts can be imported from PDF, Final Draft (.fdx), Screenwriter (.mmx) and "
                               "Fountain (.fountain, .txt) files.");
-    if (!info.exists() || !info.isFile()) return QStringLiteral("The file \"%1\" could not be found.").arg(info.fileName());
-    if (!info.isReadable()) return QStringLiteral("The file \"%1\" could not be opened.").arg(info.fileName());
-    if (info.size() == 0) return QStringLiteral("The file \"%1\" is empty.").arg(info.fileName());
+    const QString name = PrintableText::escaped(info.fileName());
+    if (!info.exists() || !info.isFile()) return QStringLiteral("The file \"%1\" could not be found.").arg(name);
+    if (!info.isReadable()) return QStringLiteral("The file \"%1\" could not be opened.").arg(name);
+    if (info.size() == 0) return QStringLiteral("The file \"%1\" is empty.").arg(name);
     return QString();
 }
 
@@ -101,12 +109,13 @@ ScriptReadResult ScriptFileReader::read(const QString& path, const ScriptReadOpt
 }
 
 QString ScriptFileReader::failureMessage(const QString& path, const ScriptReadResult& result) {
+    if (result.code == ScriptReadOverLimit) return result.problem;
     if (result.code == ScriptReadUnreadable || result.code == ScriptReadNotPdf) {
         const QString problem = fileProblem(path);
         if (!problem.isEmpty()) return problem;
     }
     switch (formatOf(path)) {
-        case ScriptFormat::Pdf: return pdfMessage(result.code);
+        case ScriptFormat::Pdf: return pdfMessage(result);
         case ScriptFormat::FinalDraft: return finalDraftMessage(result);
         case ScriptFormat::Screenwriter: return screenwriterMessage(result);
         case ScriptFormat::Fountain: return fountainMessage(result);
