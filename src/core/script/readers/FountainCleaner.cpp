@@ -37,11 +37,23 @@ QStringList FountainCleaner::scriptLines(QString text) {
     return withoutTitlePage(lines);
 }
 
+// Notes ("[[...]]") are cut with one scan: a "[[" without a "]]" after it
+// ends the search, so text full of "[[" costs no more than any other.
 QString FountainCleaner::withoutComments(const QString& text) {
-    static const QRegularExpression note(QStringLiteral("\\[\\[.*?\\]\\]"), QRegularExpression::DotMatchesEverythingOption);
-    QString cleaned = withoutBoneyard(text);
-    cleaned.replace(note, QString(RemovedMark));
-    return cleaned;
+    const QString cleaned = withoutBoneyard(text);
+    QString kept;
+    kept.reserve(cleaned.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = cleaned.indexOf(QLatin1String("[["), from);
+        const qsizetype close = open < 0 ? -1 : cleaned.indexOf(QLatin1String("]]"), open + 2);
+        if (close < 0) break;
+        kept.append(QStringView(cleaned).mid(from, open - from));
+        kept.append(RemovedMark);
+        from = close + 2;
+    }
+    kept.append(QStringView(cleaned).mid(from));
+    return kept;
 }
 
 QString FountainCleaner::withoutBoneyard(const QString& text) {

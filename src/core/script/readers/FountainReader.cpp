@@ -7,6 +7,7 @@
 #include "script/readers/CourierPaginator.h"
 #include "script/readers/ElementFormats.h"
 #include "script/readers/FountainCleaner.h"
+#include "script/readers/FountainEmphasis.h"
 #include "script/readers/ParsedScriptBuilder.h"
 #include "script/readers/ScreenplayText.h"
 
@@ -80,7 +81,7 @@ void FountainReader::readLine(qsizetype index) {
         endBlock();
         return;
     }
-    const QString text = withoutEmphasis(line.trimmed());
+    const QString text = FountainEmphasis::removed(line.trimmed());
     if (m_inSpeech) return readSpeechLine(text);
     if (isPageBreak(text)) {
         endBlock();
@@ -195,18 +196,6 @@ void FountainReader::pairWithPreviousSpeech() {
 void FountainReader::endBlock() {
     m_inSpeech = false;
     m_inAction = false;
-}
-
-QString FountainReader::withoutEmphasis(const QString& text) {
-    static const QRegularExpression stars(QStringLiteral("(?<!\\\\)\\*{1,3}(?=\\S)(.+?)(?<=\\S)(?<!\\\\)\\*{1,3}"));
-    static const QRegularExpression underline(QStringLiteral("(?<![\\\\\\w])_(?=\\S)(.+?)(?<=\\S)(?<!\\\\)_(?!\\w)"));
-    static const QRegularExpression escaped(QStringLiteral("\\\\([*_])"));
-    QString plain = text;
-    plain.replace(stars, QStringLiteral("\\1"));
-    plain.replace(underline, QStringLiteral("\\1"));
-    plain.replace(stars, QStringLiteral("\\1"));
-    plain.replace(escaped, QStringLiteral("\\1"));
-    return plain;
 }
 
 bool FountainReader::isActSection(const QString& text) {

@@ -47,7 +47,6 @@ private:
     void pairWithPreviousSpeech();
     void endBlock();
 
-    static QString withoutEmphasis(const QString& text);
     static bool looksLikeCue(const QString& text);
     static bool isActSection(const QString& text);
 
