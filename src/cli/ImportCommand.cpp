@@ -8,6 +8,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "InterruptCatcher.h"
 #include "ShootDayArgument.h"
 #include "app/Document.h"
 #include "model/Production.h"
@@ -15,6 +16,7 @@
 #include "script/import/ScriptImportController.h"
 #include "script/import/ScriptQueries.h"
 #include "script/revisions/ScriptRevisions.h"
+#include "ui/UserInterface.h"
 
 namespace kestrix::cli {
 
@@ -35,8 +37,9 @@ QString shootDayUUID(Document& document, const QString& title) {
     return ShootDayArgument::stripBoardDayUUID(*document.currentProduction(), title);
 }
 
-// The title of the revision the import fills: the last one while it is
-// empty, else a new one.
+// The title of the revision the import fills, for the safety copy's name: the
+// last one while it is empty, else a new one. The import itself chooses (or
+// makes) the revision inside its transaction.
 QString revisionTitle(const ScriptRevisions& revisions, const QString& wanted) {
     if (!wanted.trimmed().isEmpty()) return wanted.trimmed().toUpper();
     const std::optional<Record> last = revisions.last();
@@ -45,14 +48,15 @@ QString revisionTitle(const ScriptRevisions& revisions, const QString& wanted) {
 }
 
 ImportResult waitForImport(ScriptImportController& controller, const ParsedScript& script,
-                           const QString& revisionUUID) {
+                           const QString& newRevisionTitle) {
     ImportResult result;
     QEventLoop loop;
     QObject::connect(&controller, &ScriptImportController::importFinished, &loop, [&](const ImportResult& finished) {
         result = finished;
         loop.quit();
     });
-    if (!controller.startImport(script, revisionUUID)) throw CommandFailed(QStringLiteral("An import is running."));
+    if (!controller.startImport(script, QString(), newRevisionTitle))
+        throw CommandFailed(QStringLiteral("An import is running."));
     loop.exec();
     return result;
 }
@@ -72,9 +76,17 @@ void printResult(Document& document, const ImportResult& result) {
     QTextStream(stdout) << QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
+void stopWhenInterrupted(UserInterface& ui) {
+    if (!InterruptCatcher::interrupted()) return;
+    ui.alert(QStringLiteral("Import Script"), QStringLiteral("The import was cancelled; nothing was written."),
+             {QStringLiteral("OK")});
+    throw CommandFailed(QStringLiteral("cancelled"));
+}
+
 }  // namespace
 
 int importScript(CliContext& context, const CliArguments& arguments) {
+    const InterruptCatcher interrupts;
     const QString file = arguments.positional(0, QStringLiteral("FILE"));
     const QString scriptPath = arguments.positional(1, QStringLiteral("SCRIPT"));
     const ScriptReadOptions options = readOptions(arguments);
@@ -84,13 +96,16 @@ int importScript(CliContext& context, const CliArguments& arguments) {
 
     const ScriptReadResult read = ScriptImportController::readScript(scriptPath, options);
     if (controller.reportReadFailure(scriptPath, read)) throw CommandFailed(scriptPath);
+    stopWhenInterrupted(context.ui());
 
+    const QString wantedTitle = arguments.option(QStringLiteral("revision"));
     ScriptRevisions revisions(*document->currentProduction(), document->lastSelectedEpisodeUUID());
-    const QString title = revisionTitle(revisions, arguments.option(QStringLiteral("revision")));
+    const QString title = revisionTitle(revisions, wantedTitle);
     if (!controller.makeSafetyCopy(title)) throw CommandFailed(title);
-    const Record revision = controller.emptyRevision(title);
+    stopWhenInterrupted(context.ui());
 
-    const ImportResult result = waitForImport(controller, read.script, revision.uuid());
+    controller.setCancelCheck(&InterruptCatcher::interrupted);
+    const ImportResult result = waitForImport(controller, read.script, wantedTitle);
     if (!result.succeeded) throw CommandFailed(result.failureReason);  // the controller told why
     printResult(*document, result);
     return 0;

@@ -24,6 +24,10 @@ ImportCharacters::ImportCharacters(Production& production, ScriptQueries& querie
 void ImportCharacters::load() {
     startedWith_ = queries_.characters();
     all_ = startedWith_;
+    for (const Record& character : all_) {
+        highestNumber_ = std::max(highestNumber_, character.text(kNumber).trimmed().toInt());
+        if (queries_.cuesCanName(character)) names_.add(character);
+    }
 }
 
 void ImportCharacters::ensureDefaultCharacterType() {
@@ -54,18 +58,19 @@ void ImportCharacters::addCue(const QString& cue, QList<Record>& charactersInSce
 }
 
 Record ImportCharacters::characterNamed(const QString& name) {
-    if (std::optional<Record> found = queries_.characterForNameOrAlias(name)) return *found;
+    if (std::optional<Record> found = names_.find(name)) return *found;
     return createCharacter(name);
 }
 
 Record ImportCharacters::createCharacter(const QString& name) {
     Record character = production_.newRecord(QStringLiteral("tblCharacter"));
     character.setValue(QStringLiteral("productionUUID"), production_.productionUUID());
-    character.setValue(kNumber, queries_.episodic() ? QString() : QString::number(queries_.maxCharacterNumber() + 1));
+    character.setValue(kNumber, queries_.episodic() ? QString() : QString::number(++highestNumber_));
     character.setValue(kName, name);
     character.setValue(QStringLiteral("characterTypeUUID"), kDefaultCharacterTypeUUID);
     production_.insert(character);
     all_ << character;
+    names_.add(character);
     return character;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "model/Record.h"
+#include "script/import/CharacterNameIndex.h"
 
 namespace kestrix {
 
@@ -44,6 +45,9 @@ private:
     ScriptQueries& queries_;
     QList<Record> startedWith_;
     QList<Record> all_;
+    // The characters cues of this episode can name, and the highest number.
+    CharacterNameIndex names_;
+    int highestNumber_ = 0;
 };
 
 }  // namespace kestrix

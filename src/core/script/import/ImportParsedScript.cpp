@@ -10,6 +10,7 @@
 #include "script/import/EighthsChangeLog.h"
 #include "script/import/ImportCharacters.h"
 #include "script/import/ImportContext.h"
+#include "script/import/ImportIndexes.h"
 #include "script/import/ImportedScene.h"
 #include "script/import/OmittedRangeImport.h"
 #include "script/import/SceneHeadingRecognizer.h"
@@ -22,6 +23,8 @@
 #include "script/import/ScriptQueries.h"
 #include "script/import/SelectionReanchor.h"
 #include "script/import/SynchronousWritesOff.h"
+#include "script/import/TitleLookup.h"
+#include "script/revisions/ScriptRevisions.h"
 #include "ui/Messages.h"
 
 namespace kestrix {
@@ -38,6 +41,12 @@ const QString kTitle = QStringLiteral("title");
 const QString kSortOrder = QStringLiteral("sortOrder");
 const QString kProductionUUID = QStringLiteral("productionUUID");
 
+// Thrown between scenes when the import is stopped; the transaction is rolled back.
+class ImportCancelled : public std::runtime_error {
+public:
+    ImportCancelled() : std::runtime_error("The import was cancelled; nothing was written.") {}
+};
+
 }  // namespace
 
 ImportParsedScript::ImportParsedScript(Production& production, ImportRequest request, StatusCallback status)
@@ -53,6 +62,11 @@ ImportResult ImportParsedScript::run() {
         transaction.commit();
         result.succeeded = true;
         return result;
+    } catch (const ImportCancelled& cancelled) {
+        ImportResult failed;
+        failed.failureReason = QString::fromUtf8(cancelled.what());
+        failed.cancelled = true;
+        return failed;
     } catch (const std::exception& error) {
         ImportResult failed;
         failed.failureReason = QString::fromUtf8(error.what());
@@ -61,7 +75,9 @@ ImportResult ImportParsedScript::run() {
 }
 
 ImportResult ImportParsedScript::importInTransaction() {
-    prepare(production_.retainScriptRevisionsForEpisodeUUID(request_.episodeUUID));
+    ImportIndexes::create(production_.database());
+    const Record target = chooseRevision();
+    prepare(target, production_.retainScriptRevisionsForEpisodeUUID(request_.episodeUUID));
     characters_->ensureDefaultCharacterType();
     characters_->load();
     context_->currentScenes = queries_->currentScenes();
@@ -87,18 +103,32 @@ ImportResult ImportParsedScript::importInTransaction() {
     return result;
 }
 
-void ImportParsedScript::prepare(const QList<Record>& revisions) {
-    if (revisions.isEmpty()) throw DatabaseError("The episode has no script revision to import into.");
-    std::optional<Record> target = revisions.last();
+Record ImportParsedScript::chooseRevision() {
+    ScriptRevisions revisions(production_, request_.episodeUUID);
     if (!request_.scriptRevisionUUID.isEmpty()) {
-        target.reset();
-        for (const Record& revision : revisions)
-            if (revision.uuid() == request_.scriptRevisionUUID) target = revision;
-        if (!target) throw DatabaseError("The script revision to import into is not one of the episode's.");
+        const std::optional<Record> chosen = revisions.find(request_.scriptRevisionUUID);
+        if (!chosen) throw DatabaseError("The script revision to import into is not one of the episode's.");
+        if (ScriptRevisions::isImported(*chosen))
+            throw DatabaseError(QStringLiteral("The script revision “%1” has had a script imported into it meanwhile.")
+                                    .arg(chosen->text(kTitle))
+                                    .toStdString());
+        return *chosen;
     }
+    std::optional<Record> last = revisions.last();
+    if (last && !ScriptRevisions::isImported(*last)) {
+        revisions.retitle(*last, request_.newRevisionTitle);
+        return *last;
+    }
+    const QString title = request_.newRevisionTitle.trimmed().isEmpty()
+                              ? QStringLiteral("Revision %1").arg(revisions.all().size() + 1)
+                              : request_.newRevisionTitle;
+    return revisions.addRevision(title, request_.today);
+}
+
+void ImportParsedScript::prepare(const Record& target, const QList<Record>& revisions) {
     queries_ = std::make_unique<ScriptQueries>(production_, request_.episodeUUID);
     formats_ = std::make_unique<ScriptElementFormats>(production_);
-    context_ = std::make_unique<ImportContext>(production_, *queries_, *formats_, request_, *target);
+    context_ = std::make_unique<ImportContext>(production_, *queries_, *formats_, request_, target);
     context_->productionType = production_.productionType();
     context_->firstImport = revisions.size() == 1;
     context_->numberDialogue =
@@ -112,6 +142,8 @@ void ImportParsedScript::prepare(const QList<Record>& revisions) {
     versionStore_ = std::make_unique<SceneVersionStore>(*context_, *matcher_);
     ranges_ = std::make_unique<OmittedRangeImport>(*context_, *versionCheck_);
     intExts_ = queries_->intExts();
+    locations_ = std::make_unique<TitleLookup>(production_, QStringLiteral("tblSceneLocation"));
+    dayNights_ = std::make_unique<TitleLookup>(production_, QStringLiteral("tblDayNight"));
     for (const ParsedScriptPart& part : request_.script.scriptParts) partsBySceneID_[part.sceneID] << part;
 }
 
@@ -127,7 +159,10 @@ QList<Record> ImportParsedScript::scenesNotInScript() const {
 // ---------------------------------------------------------------- the scene loop
 
 void ImportParsedScript::importScenes() {
-    for (const ParsedScene& parsed : request_.script.scenes) importScene(parsed);
+    for (const ParsedScene& parsed : request_.script.scenes) {
+        if (request_.isCancelled && request_.isCancelled()) throw ImportCancelled();
+        importScene(parsed);
+    }
 }
 
 void ImportParsedScript::importScene(const ParsedScene& parsed) {
@@ -207,19 +242,12 @@ void ImportParsedScript::recognizeHeading(ImportedScene& incoming, Record& part)
     if (heading.extension) scene.setValue(QStringLiteral("extension"), *heading.extension);
     if (heading.setsDayNight) scene.setValue(QStringLiteral("dayNightUUID"), dayNightUUIDFor(*heading.extension));
     scene.setValue(QStringLiteral("sceneLocationUUID"),
-                   queries_->sceneLocationUUIDForNewSceneLocationWithTitle(heading.locationTitle));
+                   heading.locationTitle.trimmed().isEmpty() ? QString() : locations_->uuidFor(heading.locationTitle));
     scene.setValue(QStringLiteral("sceneHeading"), part.text(kText).trimmed());
 }
 
 QString ImportParsedScript::dayNightUUIDFor(const QString& title) {
-    const QString found = queries_->dayNightUUIDForTitle(title);
-    if (!found.isEmpty()) return found;
-    Record dayNight = production_.newRecord(QStringLiteral("tblDayNight"));
-    dayNight.setValue(kProductionUUID, production_.productionUUID());
-    dayNight.setValue(kTitle, title);
-    dayNight.setValue(kSortOrder, queries_->maxDayNightSortOrder() + 1);
-    production_.insert(dayNight);
-    return dayNight.uuid();
+    return dayNights_->uuidFor(title);
 }
 
 QStringList ImportParsedScript::intExtTitles() const {

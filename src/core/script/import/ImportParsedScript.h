@@ -22,13 +22,15 @@ class ScriptElementFormats;
 class ScriptPartMatcher;
 class ScriptQueries;
 class SelectionReanchor;
+class TitleLookup;
 struct ImportContext;
 struct ImportedScene;
 
 // Writes a parsed script into a revision of the production: scenes with their
 // parts, characters, headings and lengths, new versions of changed scenes and
-// the log of how their lengths changed. The whole import is one transaction:
-// when anything fails, the production is left exactly as it was.
+// the log of how their lengths changed. The whole import is one transaction,
+// the choice of its revision included: when anything fails or the import is
+// cancelled, the production is left exactly as it was.
 class ImportParsedScript {
 public:
     using StatusCallback = std::function<void(const QString&)>;
@@ -40,7 +42,8 @@ public:
 
 private:
     ImportResult importInTransaction();
-    void prepare(const QList<Record>& revisions);
+    Record chooseRevision();
+    void prepare(const Record& target, const QList<Record>& revisions);
     void importScenes();
     void importScene(const ParsedScene& parsed);
     ImportedScene startScene(const ParsedScene& parsed, const std::optional<Record>& current) const;
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<ScriptPartMatcher> matcher_;
     std::unique_ptr<SceneVersionStore> versionStore_;
     std::unique_ptr<OmittedRangeImport> ranges_;
+    std::unique_ptr<TitleLookup> locations_;
+    std::unique_ptr<TitleLookup> dayNights_;
 };
 
 }  // namespace kestrix

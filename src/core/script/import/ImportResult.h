@@ -15,6 +15,8 @@ struct ImportResult {
     bool succeeded = false;
     // Why nothing was stored, when the import failed.
     QString failureReason;
+    // The import was stopped (ImportRequest::isCancelled); nothing was stored.
+    bool cancelled = false;
 
     QList<Record> scenesNotInScript;
     QList<Record> allCharacters;

@@ -207,11 +207,14 @@ bool ScriptImportController::reportReadFailure(const QString& path, const Script
 
 // ---------------------------------------------------------------- the import
 
-bool ScriptImportController::startImport(const ParsedScript& script, const QString& scriptRevisionUUID) {
+bool ScriptImportController::startImport(const ParsedScript& script, const QString& scriptRevisionUUID,
+                                         const QString& newRevisionTitle) {
     ImportRequest request;
     request.script = script;
     request.episodeUUID = document_.lastSelectedEpisodeUUID();
     request.scriptRevisionUUID = scriptRevisionUUID;
+    request.newRevisionTitle = newRevisionTitle;
+    request.isCancelled = isCancelled_;
     request.stripBoardDayUUID = shootDayUUID_;
     if (!runner_.start(document_.filePath(), std::move(request))) return false;
     emit busyChanged(true);
@@ -225,17 +228,21 @@ void ScriptImportController::onImportFinished(const ImportResult& result) {
         emit revisionsChanged();
         reportFinish(result);
     } else {
-        reportFailure(result.failureReason);
+        reportFailure(result);
     }
     setStatus(QString());
     emit importFinished(result);
 }
 
-void ScriptImportController::reportFailure(const QString& reason) {
-    ui_.alert(
-        QStringLiteral("Error"),
-        QStringLiteral("Script Revisions, import\n\nname:%1\nreason:%2").arg(QStringLiteral("ImportFailed"), reason),
-        {kOk});
+void ScriptImportController::reportFailure(const ImportResult& result) {
+    if (result.cancelled) {
+        ui_.alert(QStringLiteral("Import Script"), result.failureReason, {kOk});
+        return;
+    }
+    ui_.alert(QStringLiteral("Error"),
+              QStringLiteral("Script Revisions, import\n\nname:%1\nreason:%2")
+                  .arg(QStringLiteral("ImportFailed"), result.failureReason),
+              {kOk});
 }
 
 // ---------------------------------------------------------------- the report

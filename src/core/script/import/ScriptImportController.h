@@ -59,7 +59,13 @@ public:
     // imports it.
     void importFile(const QString& scriptRevisionUUID, const QString& path, const ScriptReadOptions& options);
     // Starts the import of a parsed script; false (and ignored) while one runs.
-    bool startImport(const ParsedScript& script, const QString& scriptRevisionUUID);
+    // Without a revision UUID, into the episode's last revision while it is
+    // empty, else into a new one titled newRevisionTitle (see ImportRequest).
+    bool startImport(const ParsedScript& script, const QString& scriptRevisionUUID,
+                     const QString& newRevisionTitle = {});
+    // Asked by the running import before each scene; true cancels it with
+    // nothing written.
+    void setCancelCheck(std::function<bool()> isCancelled) { isCancelled_ = std::move(isCancelled); }
 
     // The steps of an import, also used on their own by the command line.
     // True when the revision was imported into before (the user was told).
@@ -90,7 +96,7 @@ private:
     void setStatus(const QString& text);
     void onReadFinished();
     void onImportFinished(const ImportResult& result);
-    void reportFailure(const QString& reason);
+    void reportFailure(const ImportResult& result);
     void reportSceneList(const QString& title, const QString& message, const QStringList& numbers);
     void chooseNewCharacterScopes(const ImportResult& result);
     QString safetyCopyEpisodeNumber() const;
@@ -102,6 +108,7 @@ private:
     UserInterface& ui_;
     Preview preview_;
     QString shootDayUUID_;
+    std::function<bool()> isCancelled_;
     QString status_;
     ScriptImportRunner runner_;
     QFutureWatcher<ScriptReadResult> readWatcher_;

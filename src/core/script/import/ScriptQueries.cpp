@@ -120,6 +120,11 @@ std::optional<Record> ScriptQueries::characterForNameOrAlias(const QString& name
     return std::nullopt;
 }
 
+bool ScriptQueries::cuesCanName(const Record& character) const {
+    const QString episode = character.text(column("episodeUUID"));
+    return episode.isEmpty() || (episodic() && episode == episodeUUID_);
+}
+
 int ScriptQueries::maxCharacterNumber() const {
     int highest = 0;
     for (const Record& character : characters())

@@ -39,6 +39,9 @@ public:
     // the episode.
     QList<Record> characters() const;
     std::optional<Record> characterForNameOrAlias(const QString& name) const;
+    // Whether cues of this episode name the character: a series character or
+    // one of the episode.
+    bool cuesCanName(const Record& character) const;
     int maxCharacterNumber() const;
     // Over the current scenes: the scenes each character UUID is in, and the
     // speeches per upper-cased cue name.
