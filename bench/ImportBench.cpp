@@ -14,6 +14,7 @@
 #include "model/SettingsKeys.h"
 #include "script/import/ImportRequest.h"
 #include "script/import/ScriptImportRunner.h"
+#include "script/readers/FountainReader.h"
 #include "script/readers/ScriptFileReader.h"
 #include "script/revisions/ScriptRevisions.h"
 #include "settings/UserDefaults.h"
@@ -62,10 +63,9 @@ private:
     QString episodeUUID_;
 };
 
-void importWholeScript(benchmark::State& state, const QString& fixture) {
-    const ScriptReadResult read = ScriptFileReader::read(kScripts + fixture);
+void importRead(benchmark::State& state, const ScriptReadResult& read) {
     if (!read.succeeded()) {
-        state.SkipWithError("the fixture cannot be read");
+        state.SkipWithError("the script cannot be read");
         return;
     }
     const EmptyProduction empty;
@@ -84,6 +84,36 @@ void importWholeScript(benchmark::State& state, const QString& fixture) {
     state.counters["parts"] = double(read.script.scriptParts.size());
 }
 
+void importWholeScript(benchmark::State& state, const QString& fixture) {
+    importRead(state, ScriptFileReader::read(kScripts + fixture));
+}
+
+// A Fountain script of `scenes` numbered scenes, each in its own location,
+// with speeches by `speakers` characters spread over them.
+QByteArray generatedScript(int scenes, int speakers) {
+    QByteArray text;
+    for (int scene = 1; scene <= scenes; ++scene) {
+        text += QStringLiteral("INT. PLACE %1 - DAY #%1#\n\nSomething happens in place %1.\n\n").arg(scene).toUtf8();
+        for (int speaker = scene - 1; speaker < speakers; speaker += scenes)
+            text += QStringLiteral("SPEAKER %1\nA line of speaker %1.\n\n").arg(speaker + 1).toUtf8();
+    }
+    return text;
+}
+
+// Reading and importing together, as the command line does.
+void importGenerated(benchmark::State& state, int scenes, int speakers) {
+    const QByteArray text = generatedScript(scenes, speakers);
+    const ScriptReadResult read = FountainReader::read(text);
+    importRead(state, read);
+}
+
+void BM_Import4000NumberedScenes(benchmark::State& state) {
+    importGenerated(state, 4000, 0);
+}
+void BM_Import2000SpeakingCharacters(benchmark::State& state) {
+    importGenerated(state, 100, 2000);
+}
+
 void BM_ImportLargestPdf(benchmark::State& state) {
     importWholeScript(state, QStringLiteral("/pdf/fd11-bigfish.pdf"));
 }
@@ -93,6 +123,9 @@ void BM_ImportLargestFinalDraft(benchmark::State& state) {
 
 BENCHMARK(BM_ImportLargestPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportLargestFinalDraft)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Aim: each under 2 s, growing in step with the script.
+BENCHMARK(BM_Import4000NumberedScenes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import2000SpeakingCharacters)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -50,6 +50,15 @@ void ReadLargestFountainFile(benchmark::State& state) {
 }
 BENCHMARK(ReadLargestFountainFile)->Unit(benchmark::kMillisecond);
 
+// A 90 KB Fountain line of unpaired emphasis marks (" *x" over and over):
+// it should read about as fast as any other 90 KB of text.
+void ReadLongLineOfEmphasisMarks(benchmark::State& state) {
+    const QByteArray data = "INT. HOUSE - DAY\n\n" + QByteArray(" *x").repeated(30000) + "\n";
+    for (auto _ : state) benchmark::DoNotOptimize(kestrix::FountainReader::read(data));
+    state.SetBytesProcessed(state.iterations() * data.size());
+}
+BENCHMARK(ReadLongLineOfEmphasisMarks)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
