@@ -18,7 +18,7 @@ seconds=${2:?$usage}
 case "$target" in
   finaldraft)   binary=fuzz_FinalDraft;   extensions=(fdx);           shared=fdx;      max_len=32768 ;;
   screenwriter) binary=fuzz_Screenwriter; extensions=(mmx xml);       shared=;         max_len=32768 ;;
-  fountain)     binary=fuzz_Fountain;     extensions=(fountain txt);  shared=fountain; max_len=32768 ;;
+  fountain)     binary=fuzz_Fountain;     extensions=(fountain txt);  shared=fountain; max_len=8192 ;;
   pdf)          binary=fuzz_Pdf;          extensions=(pdf);           shared=pdf;      max_len=65536 ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
