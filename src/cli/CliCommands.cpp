@@ -14,6 +14,7 @@
 #include "ShotCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
+#include "ui/PrintableText.h"
 
 namespace kestrix::cli {
 
@@ -81,12 +82,14 @@ int run(const QStringList& arguments) {
         CliContext context(settingsPath, confirmAll);
         return command(context, CliArguments(rest, {QStringLiteral("json")}));
     } catch (const UsageError& error) {
-        err << QString::fromUtf8(error.what()) << Qt::endl << kUsage;
+        err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl
+            << kUsage;
         return 2;
     } catch (const CommandFailed&) {
         return 1;  // the console interface already printed why
     } catch (const std::exception& error) {
-        err << QStringLiteral("Error: ") << QString::fromUtf8(error.what()) << Qt::endl;
+        err << QStringLiteral("Error: ")
+            << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl;
         return 1;
     }
 }

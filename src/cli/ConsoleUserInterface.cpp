@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include "ui/PrintableText.h"
+
 namespace kestrix {
 
 namespace {
@@ -17,7 +19,9 @@ public:
 int ConsoleUserInterface::alert(const QString& title, const QString& message, const QStringList& buttons) {
     ++alertCount_;
     lastMessage_ = message;
-    QTextStream(stderr) << title << QStringLiteral(": ") << message << Qt::endl;
+    // Messages echo file names and arguments: no control character reaches the terminal.
+    QTextStream(stderr) << PrintableText::escaped(title) << QStringLiteral(": ")
+                        << PrintableText::escaped(message, PrintableText::Newlines::Keep) << Qt::endl;
     if (confirmAll_) {
         for (const QString& yes : {QStringLiteral("YES"), QStringLiteral("Yes"), QStringLiteral("OK")}) {
             const int index = int(buttons.indexOf(yes));

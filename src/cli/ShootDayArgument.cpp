@@ -5,13 +5,14 @@
 #include "CliContext.h"
 #include "model/Production.h"
 #include "shootdays/ShootDaySchedule.h"
+#include "ui/PrintableText.h"
 
 namespace kestrix::cli {
 
 namespace {
 
 [[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
     throw CommandFailed(message);
 }
 

@@ -58,6 +58,19 @@ TEST_F(ImportHostileCli, ThePdfLibrarySaysNothingOnStderr) {
     }
 }
 
+// Arguments echoed in a message cannot move the cursor or clear the terminal.
+TEST_F(ImportHostileCli, ControlCharactersInEchoedArgumentsAreEscaped) {
+    QProcess import;
+    start(import, {QStringLiteral("import"), production(), ownFixture(QStringLiteral("one-scene.pdf")),
+                   QStringLiteral("--day"), QStringLiteral("Day\x1b[2J\x1b]0;owned\x07 1")});
+    import.waitForFinished(120000);
+    const QByteArray err = import.readAllStandardError();
+    EXPECT_EQ(import.exitCode(), 1);
+    EXPECT_FALSE(err.contains('\x1b')) << err.toStdString();
+    EXPECT_FALSE(err.contains('\x07')) << err.toStdString();
+    EXPECT_TRUE(err.contains("Day\\x1b[2J\\x1b]0;owned\\x07 1")) << err.toStdString();
+}
+
 // Whether the process catches SIGINT, from /proc: its handler is in place.
 bool catchesInterrupt(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
