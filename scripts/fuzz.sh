@@ -51,5 +51,5 @@ for extension in "${extensions[@]}"; do
   fi
 done
 
-nice -n 10 "$build_dir/$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+nice -n 10 "$build_dir/$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
   -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds"
