@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
-  libsqlite3-dev sqlite3 zlib1g-dev libpoppler-qt6-dev qpdf
+  libsqlite3-dev sqlite3 zlib1g-dev libpoppler-qt6-dev qpdf poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils xvfb fonts-dejavu-core
 )
