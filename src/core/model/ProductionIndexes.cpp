@@ -18,6 +18,10 @@ const std::vector<IndexDefinition>& productionIndexDefinitions() {
         {"idxCameraLineCamera", "tblCameraLine", "cameraUUID"},
         {"idxCameraLinePartCameraLine", "tblCameraLinePart", "cameraLineUUID"},
         {"idxCameraRollCameraType", "tblCameraRoll", "cameraTypeUUID"},
+        // The script import finds scenes by number, whatever their case.
+        {"idxSceneNumberUpper", "tblScene", "upper(sceneNumber)"},
+        {"idxScriptPartScene", "tblScriptPart", "sceneUUID"},
+        {"idxCharacterInSceneScene", "tblCharacterInScene", "sceneUUID"},
     };
     return indexes;
 }

@@ -10,7 +10,6 @@
 #include "script/import/EighthsChangeLog.h"
 #include "script/import/ImportCharacters.h"
 #include "script/import/ImportContext.h"
-#include "script/import/ImportIndexes.h"
 #include "script/import/ImportedScene.h"
 #include "script/import/OmittedRangeImport.h"
 #include "script/import/SceneHeadingRecognizer.h"
@@ -75,7 +74,6 @@ ImportResult ImportParsedScript::run() {
 }
 
 ImportResult ImportParsedScript::importInTransaction() {
-    ImportIndexes::create(production_.database());
     const Record target = chooseRevision();
     prepare(target, production_.retainScriptRevisionsForEpisodeUUID(request_.episodeUUID));
     characters_->ensureDefaultCharacterType();
