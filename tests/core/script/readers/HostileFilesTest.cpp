@@ -119,9 +119,10 @@ TEST(HostileFilesTest, PdfPasswordsLongerThanTheLibraryTakesAreRefused) {
         options.password = entry.password;
         const ScriptReadResult result = ScriptFileReader::read(locked, options);
         EXPECT_EQ(result.code, entry.code);
-        if (entry.code == ScriptReadPasswordTooLong)
+        if (entry.code == ScriptReadPasswordTooLong) {
             EXPECT_EQ(ScriptFileReader::failureMessage(locked, result),
                       QStringLiteral("The password is too long: a pdf password has at most 127 characters."));
+        }
     }
 }
 
@@ -211,7 +212,9 @@ TEST(HostileFilesTest, EveryKeptHostileFileReadsToAnEnd) {
         SCOPED_TRACE(name.toStdString());
         const QString path = folder.filePath(name);
         const ScriptReadResult result = ScriptFileReader::read(path);
-        if (!result.succeeded()) EXPECT_FALSE(ScriptFileReader::failureMessage(path, result).isEmpty());
+        if (!result.succeeded()) {
+            EXPECT_FALSE(ScriptFileReader::failureMessage(path, result).isEmpty());
+        }
     }
 }
 
