@@ -38,15 +38,15 @@ TEST_F(SceneListsSearch, SceneCriteriaMatchNumbersRangesAndHeadings) {
         env.ui.clear();
         controller->endSceneSearchEdit(QString::fromLatin1(c.criteria));
         EXPECT_EQ(sceneNumbers(), c.found) << c.criteria;
-        if (c.found.isEmpty()) {
-            EXPECT_TRUE(env.ui.shown().empty()) << c.criteria;
-        } else {
-            ASSERT_NE(env.ui.last(), nullptr);
-            EXPECT_EQ(env.ui.last()->title, QStringLiteral("Kestrix"));
-            EXPECT_EQ(env.ui.last()->message,
-                      QStringLiteral("One or more matches were found in %1 scenes.").arg(c.found.size()));
-        }
+        // The count is shown in the window; no alert stops the typing.
+        EXPECT_TRUE(env.ui.shown().empty()) << c.criteria;
+        EXPECT_EQ(controller->searchResultText(),
+                  c.found.isEmpty() ? QStringLiteral("No scenes found.")
+                                    : QStringLiteral("One or more matches were found in %1 scenes.").arg(c.found.size()))
+            << c.criteria;
     }
+    controller->endSceneSearchEdit(QString());
+    EXPECT_TRUE(controller->searchResultText().isEmpty());
 }
 
 TEST_F(SceneListsSearch, ScriptTextSearchMarksTheMatchingParts) {
