@@ -127,8 +127,9 @@ QWidget* ShootDaysWindow::createDayPanel() {
     auto* layout = new QVBoxLayout(dayPanel_);
     layout->addWidget(createHeader());
     layout->addWidget(createTimesAndNotes());
+    // The day's slates are what the day is about: they get most of the height.
     layout->addWidget(createScenes(), 1);
-    layout->addWidget(createClipTabs(), 1);
+    layout->addWidget(createClipTabs(), 3);
     return dayPanel_;
 }
 
@@ -242,6 +243,16 @@ void ShootDaysWindow::connectController() {
     connect(c, &ShootDaysViewController::scenesChanged, this, &ShootDaysWindow::showScenes);
     connect(c, &ShootDaysViewController::clipsChanged, this, &ShootDaysWindow::showClips);
     connect(c, &ShootDaysViewController::shotWindowRequested, this, &ShootDaysWindow::shotWindowRequested);
+    connect(c, &ShootDaysViewController::setupOpenRequested, this, &ShootDaysWindow::setupOpenRequested);
+    for (auto [grid, model] : {std::pair{slateGrid_, slateModel_}, std::pair{wildTrackGrid_, wildTrackModel_}})
+        connect(grid, &QTableView::doubleClicked, this, [this, model = model](const QModelIndex& index) {
+            if (!index.isValid()) return;
+            const DayClipRow& row = model->rowAt(index.row());
+            controller_->openSetup(row.shotUUID, row.takeUUID);
+        });
+    connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
+    });
     connect(dayList_, &QListWidget::currentRowChanged, c, &ShootDaysViewController::selectRow);
     connect(dayList_, &ShootDayListWidget::textDroppedOnDay, c, &ShootDaysViewController::dropOnShootDay);
     connect(title_, &QLineEdit::editingFinished, this, &ShootDaysWindow::titleEdited);
