@@ -67,8 +67,8 @@ TEST(QtUserInterfaceTest, YesAndNoReadTheSameInEveryAlert) {
             for (QAbstractButton* button : buttons) shown << button->text();
             buttons.at(c.clickedFromLeft)->click();
         });
-        EXPECT_EQ(ui.alert(QStringLiteral("Question"), QStringLiteral("Sure?"), c.given), c.answer) << c.given.join(',').toStdString();
-        EXPECT_EQ(shown, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")})) << c.given.join(',').toStdString();
+        EXPECT_EQ(ui.alert(QStringLiteral("Question"), QStringLiteral("Sure?"), c.given), c.answer) << c.given.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")})) << c.given.join(QLatin1Char(',')).toStdString();
     }
 }
 

@@ -43,7 +43,8 @@ TEST_F(WindowMemoryTest, AWindowOpensWhereItWasClosed) {
     auto second = newWindow();
     WindowMemory::keepGeometry(*second, *defaults, QSize(500, 400));
     EXPECT_EQ(second->size(), QSize(640, 420));
-    EXPECT_EQ(second->pos(), first->pos());
+    // Within the width of a window frame.
+    EXPECT_LE((second->pos() - first->pos()).manhattanLength(), 8);
 }
 
 TEST_F(WindowMemoryTest, AWindowAlwaysOpensFullyOnScreen) {

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/AppController.h"
@@ -21,6 +22,7 @@
 #include "shootdays/ShootDaysWindow.h"
 #include "shots/ShotWindow.h"
 #include "shots/ShotWindowController.h"
+#include "shots/TakeNotesWindow.h"
 #include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
 

@@ -126,10 +126,24 @@ QWidget* ShootDaysWindow::createDayPanel() {
     dayPanel_->setObjectName(QStringLiteral("dayPanel"));
     auto* layout = new QVBoxLayout(dayPanel_);
     layout->addWidget(createHeader());
-    layout->addWidget(createTimesAndNotes());
-    // The day's slates are what the day is about: they get most of the height.
-    layout->addWidget(createScenes(), 1);
-    layout->addWidget(createClipTabs(), 3);
+    // The day's slates are what the day is about: they get most of the
+    // height; the times, notes and scenes above them scroll, and the parts
+    // can be dragged larger or smaller.
+    auto* parts = new QSplitter(Qt::Vertical, dayPanel_);
+    parts->setObjectName(QStringLiteral("dayParts"));
+    auto* times = new QScrollArea(parts);
+    times->setWidgetResizable(true);
+    times->setFrameShape(QFrame::NoFrame);
+    times->setWidget(createTimesAndNotes());
+    parts->addWidget(times);
+    parts->addWidget(createScenes());
+    parts->addWidget(createClipTabs());
+    for (int part = 0; part < 3; ++part) parts->setCollapsible(part, false);
+    parts->setStretchFactor(0, 1);
+    parts->setStretchFactor(1, 1);
+    parts->setStretchFactor(2, 4);
+    parts->setSizes({180, 120, 600});
+    layout->addWidget(parts, 1);
     return dayPanel_;
 }
 

@@ -316,7 +316,7 @@ void ShotWindow::storeTypedFields() {
 }
 
 void ShotWindow::commitCameraCellEditor() {
-    if (cameras_->state() != QAbstractItemView::EditingState) return;
+    // The open editor of a cell, if any.
     QWidget* editor = cameras_->indexWidget(cameras_->currentIndex());
     if (!editor) return;
     emit cameras_->itemDelegate()->commitData(editor);

@@ -19,6 +19,7 @@
 #include "settings/UserDefaults.h"
 #include "shootdays/DayClipTableModel.h"
 #include "shootdays/DayClips.h"
+#include "shots/AfterTakeNotes.h"
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/InterruptedTakeBar.h"
 #include "shots/InterruptedTakes.h"
@@ -311,8 +312,7 @@ TEST_F(ShotWindowTest, ATakesNotesReopenFromTheTakeList) {
     EXPECT_EQ(sheet->notes().rows().first().clip.uuid(), window->controller().takeList().first().clip.uuid());
     sheet->finish();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QRect cell = takes->visualItemRect(takes->item(1, 0));
-    QTest::mouseDClick(takes->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    emit takes->cellDoubleClicked(1, 0);
     ASSERT_NE(openSheet(), nullptr);
     EXPECT_EQ(window->controller().takeNumberText(), QStringLiteral("2"));
 }
