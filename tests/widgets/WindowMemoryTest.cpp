@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "app/UserDefaults.h"
+#include "settings/UserDefaults.h"
 #include "ui/WindowMemory.h"
 
 using namespace kestrix;

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/UserDefaults.h"
+#include "settings/UserDefaults.h"
 
 namespace kestrix {
 
