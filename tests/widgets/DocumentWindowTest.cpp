@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "script/ScriptRevisionsWindow.h"
 #include "settings/UserDefaults.h"
 #include <QTabBar>
+#include <QTest>
 #include "document/TimecodeBadge.h"
 #include "document/TitleEditor.h"
 #include "model/Production.h"
@@ -211,6 +213,42 @@ TEST_F(DocumentWindowTest, ClosingAsksAndKeepsTheWindowOpenOnNo) {
     ui.answerButton(QStringLiteral("NO"));
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->document().isOpen());
+    ASSERT_NE(ui.last(), nullptr);
+    EXPECT_TRUE(ui.last()->message.contains(QStringLiteral("“Closing”"))) << "the question names the production";
+}
+
+// A stray key after opening must not replace the title.
+TEST_F(DocumentWindowTest, ANewProductionStartsInTheSceneListNotInTheTitle) {
+    openWindow(QStringLiteral("Harbour Lights"), AppController::Feature);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QLineEdit* title = window->titleEditor()->field();
+    EXPECT_FALSE(title->hasFocus());
+    EXPECT_FALSE(title->hasSelectedText());
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(title->text(), QStringLiteral("Harbour Lights"));
+    EXPECT_EQ(production().title(), QStringLiteral("Harbour Lights"));
+}
+
+TEST_F(DocumentWindowTest, TheTimecodeBadgeIsNeverNarrowerThanItsText) {
+    openWindow(QStringLiteral("Badge"), AppController::Feature);
+    window->show();
+    ASSERT_TRUE(app->menuSetTimecode(QDateTime::currentDateTime(), 1, 10, 0, 0, 0));
+    TimecodeBadge* badge = window->timecodeBadge();
+    EXPECT_GE(badge->width(), badge->sizeHint().width());
+    EXPECT_TRUE(badge->styleSheet().contains(QStringLiteral("color: #ffffff"))) << "white on the red badge";
+}
+
+TEST_F(DocumentWindowTest, EscapeClosesTheScriptRevisions) {
+    openWindow(QStringLiteral("Revisions"), AppController::Feature);
+    window->command(QStringLiteral("scriptRevisions"))->trigger();
+    QPointer<ScriptRevisionsWindow> revisions = window->findChild<ScriptRevisionsWindow*>();
+    ASSERT_FALSE(revisions.isNull());
+    QApplication::setActiveWindow(revisions);
+    QTest::keyClick(revisions, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(revisions.isNull() || !revisions->isVisible());
 }
 
 TEST_F(DocumentWindowTest, ClosingOnYesClosesTheDocumentAndDeletesTheWindow) {

@@ -40,8 +40,36 @@ TEST(QtUserInterfaceTest, AlertShowsTheButtonsInTheGivenOrderAndAnswersThePositi
     const int answer = ui.alert(QStringLiteral("Close Production"), QStringLiteral("Close it?"),
                                 {QStringLiteral("NO"), QStringLiteral("YES"), QStringLiteral("Later")});
     EXPECT_EQ(title, QStringLiteral("Close Production"));
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("NO"), QStringLiteral("YES"), QStringLiteral("Later")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("Later")}));
     EXPECT_EQ(answer, 2);
+}
+
+// Every question shows No before Yes in one case, and answers the position
+// the caller gave.
+TEST(QtUserInterfaceTest, YesAndNoReadTheSameInEveryAlert) {
+    struct Case {
+        QStringList given;
+        int clickedFromLeft;
+        int answer;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("NO"), QStringLiteral("YES")}, 1, 2},
+        {{QStringLiteral("YES"), QStringLiteral("NO")}, 1, 1},
+        {{QStringLiteral("Yes"), QStringLiteral("No")}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        QtUserInterface ui;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QList<QAbstractButton*> buttons = buttonsInReadingOrder(box);
+            for (QAbstractButton* button : buttons) shown << button->text();
+            buttons.at(c.clickedFromLeft)->click();
+        });
+        EXPECT_EQ(ui.alert(QStringLiteral("Question"), QStringLiteral("Sure?"), c.given), c.answer) << c.given.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")})) << c.given.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 TEST(QtUserInterfaceTest, EscapeAnswersTheNoButton) {

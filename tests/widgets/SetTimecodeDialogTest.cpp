@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/AppController.h"
 #include "settings/UserDefaults.h"
@@ -51,6 +52,18 @@ TEST_F(SetTimecodeDialogTest, OffersTheFiveFrameRatesInTypeOrder) {
     for (int i = 0; i < types->count(); ++i) names << types->itemText(i);
     EXPECT_EQ(names, (QStringList{QStringLiteral("24 fps"), QStringLiteral("25 fps"), QStringLiteral("30 fps"),
                                   QStringLiteral("30 drop frame"), QStringLiteral("24 drop frame")}));
+}
+
+// Typed as read off the slate, the digits move on by themselves from field to field.
+TEST_F(SetTimecodeDialogTest, EightDigitsTypedFillAllFourFields) {
+    dialog->show();
+    field("hours")->setFocus();
+    for (const QChar digit : QStringLiteral("14000012")) QTest::keyClicks(dialog->focusWidget(), QString(digit));
+    EXPECT_EQ(field("hours")->text(), QStringLiteral("14"));
+    EXPECT_EQ(field("minutes")->text(), QStringLiteral("00"));
+    EXPECT_EQ(field("seconds")->text(), QStringLiteral("00"));
+    EXPECT_EQ(field("frames")->text(), QStringLiteral("12"));
+    EXPECT_TRUE(setButton()->isEnabled());
 }
 
 TEST_F(SetTimecodeDialogTest, SetIsAvailableOnlyWhileAllFourFieldsHoldDigits) {

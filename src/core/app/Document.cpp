@@ -490,7 +490,13 @@ void Document::changeTitleLock(const QString& fieldText) {
 // ---------------------------------------------------------------- options
 
 bool Document::isOptionChecked(const QString& settingKey) const {
-    return production_ && production_->settingValueForKey(settingKey) == QStringLiteral("1");
+    if (!production_) return false;
+    const QString value = production_->settingValueForKey(settingKey);
+    if (value.isEmpty()) {
+        const ProductionOption* option = findProductionOption(settingKey.toLatin1().constData());
+        return option && option->kind == OptionKind::ToggleOnByDefault;
+    }
+    return value == QStringLiteral("1");
 }
 
 void Document::setSetting(const QString& settingKey, const QString& value) {
@@ -502,6 +508,7 @@ void Document::menuToggleOption(const QString& settingKey) {
     if (!option || !production_) return;
     switch (option->kind) {
     case OptionKind::Toggle:
+    case OptionKind::ToggleOnByDefault:
     case OptionKind::Reflected:
         setSetting(settingKey, QString::number(isOptionChecked(settingKey) ? 0 : 1));
         break;
@@ -579,7 +586,10 @@ void Document::refreshTimecode() { emit timecodeLabelChanged(); }
 // ---------------------------------------------------------------- closing
 
 bool Document::windowShouldClose() {
-    return ui().alert(Messages::text("MESSAGE1026TITLE"), Messages::text("MESSAGE1026"), {kNo, kYes}) != 1;
+    // With several productions open, the question names the one that closes.
+    const QString title = production_ && !production_->title().isEmpty() ? production_->title()
+                                                                         : QFileInfo(filePath_).completeBaseName();
+    return ui().alert(Messages::text("MESSAGE1026TITLE"), Messages::text("MESSAGE1026").arg(title), {kNo, kYes}) != 1;
 }
 
 void Document::windowWillClose() {

@@ -39,6 +39,8 @@ const std::vector<ProductionOption>& productionOptions() {
          "Click and Flick Enabled"},
         {"defaultTakeCompleteChangedForProduction", keys::DefaultTakeAsCompleteFlag, K::Toggle,
          "Default Take as Complete"},
+        {"newShotKeepsCamerasChangedForProduction", keys::NewShotKeepsCamerasFlag, K::ToggleOnByDefault,
+         "New Shot Keeps Cameras with Same Scenes"},
         {"longFormIncludeERTChanged", keys::LongFormShowTimesFlag, K::ShowTimesToggle,
          "Long Form Progress Report Shows Times"},
         {"shortFormIncludeERTChanged", keys::ShortFormShowTimesFlag, K::ShowTimesToggle,

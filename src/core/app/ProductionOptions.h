@@ -7,6 +7,7 @@ namespace kestrix {
 // How a production option's menu item changes its setting.
 enum class OptionKind {
     Toggle,            // stores the opposite of the current check mark
+    ToggleOnByDefault, // a Toggle that counts as checked until it is first set
     ShowTimesToggle,   // "0" becomes "1", anything else "0"
     NumberDialogue,    // numbers or erases all dialogue
     Choice,            // one of several numbered items ("1", "2", "3")

@@ -21,6 +21,8 @@ inline constexpr char ShowCharacterNumberOnBreakdownFlag[] = "KESTRIXShowCharact
 inline constexpr char IncludeCharacterListWithBreakdownFlag[] = "KESTRIXIncludeCharacterListWithBreakdownFlag";
 inline constexpr char ClickAndFlickEnabledFlag[] = "KESTRIXClickAndFlickEnabledFlag";
 inline constexpr char DefaultTakeAsCompleteFlag[] = "KESTRIXDefaultTakeAsCompleteFlag";
+// New Shot keeps the previous setup's cameras with its scenes; absent means on
+inline constexpr char NewShotKeepsCamerasFlag[] = "KESTRIXNewShotKeepsCamerasFlag";
 inline constexpr char LongFormShowTimesFlag[] = "KESTRIXLongFormShowTimesFlag";
 inline constexpr char ShortFormShowTimesFlag[] = "KESTRIXShortFormShowTimesFlag";
 inline constexpr char NumberDialogueFlag[] = "KESTRIXNumberDialogueFlag";

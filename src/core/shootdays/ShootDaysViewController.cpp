@@ -507,6 +507,21 @@ void ShootDaysViewController::addWildTrack() {
     emit shotWindowRequested(currentDayUUID(), kWildTrackType);
 }
 
+void ShootDaysViewController::openSetup(const QString& shotUUID, const QString& takeUUID) {
+    if (!currentDay_ || shotUUID.isEmpty()) return;
+    const std::optional<Record> shot = production_.get(QStringLiteral("tblShot"), shotUUID);
+    if (!shot) return;
+    QString take = takeUUID;
+    if (take.isEmpty()) {
+        const QList<Record> takes = production_.store().select(QStringLiteral("tblTake"), QStringLiteral("shotUUID = ?"),
+                                                               {shotUUID}, QStringLiteral("takeNumber"));
+        if (takes.isEmpty()) return;
+        take = takes.last().uuid();
+    }
+    const bool wildTrack = shot->text(QStringLiteral("shotType")) == kWildTrackType;
+    emit setupOpenRequested(shot->text(QStringLiteral("stripBoardDayUUID")), wildTrack ? kWildTrackType : kShotType, take);
+}
+
 // ---------------------------------------------------------------- notifications
 
 void ShootDaysViewController::observe(const QString& notification, const QVariant& object) {

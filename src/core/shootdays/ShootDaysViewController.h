@@ -106,6 +106,9 @@ public:
     // Shooting.
     void addSlate();
     void addWildTrack();
+    // Opens a setup of the day in the shot window: on the take given, else
+    // on its last take.
+    void openSetup(const QString& shotUUID, const QString& takeUUID = {});
 
 signals:
     void shootDaysChanged();
@@ -116,6 +119,8 @@ signals:
     void setupsChanged();
     // The shot window should open on the day for "SHOT" or "Wild Track".
     void shotWindowRequested(const QString& stripBoardDayUUID, const QString& shotType);
+    // The shot window should open on an existing take of the day.
+    void setupOpenRequested(const QString& stripBoardDayUUID, const QString& shotType, const QString& takeUUID);
 
 private:
     void fillCurrentDay();

@@ -276,6 +276,7 @@ bool ShotWindowController::openShot(const QString& takeUUID) {
     const bool opened = guarded("openShot", [&] {
         const std::optional<Record> take = production_.get(QStringLiteral("tblTake"), takeUUID);
         if (!take) throw DatabaseError("The take is no longer in the production.");
+        if (currentShot_ && currentShot_->uuid() != take->text(QStringLiteral("shotUUID"))) discardUnusedSetup();
         clearShotWindow();
         loadShot(take->text(QStringLiteral("shotUUID")), takeUUID);
         isWildTrack_ = currentShot_->text(QStringLiteral("shotType")) == shotkinds::kWildTrack;
@@ -288,6 +289,13 @@ bool ShotWindowController::openOtherSetup(const QString& shotUUID) {
     const QList<Record> takes = ShotQueries(production_).takes(shotUUID);
     if (takes.isEmpty()) return false;
     return openShot(takes.last().uuid());
+}
+
+bool ShotWindowController::reopenAfterTakeNotes(int row) {
+    if (takeRolling_ || row < 0 || row >= takeList_.size()) return false;
+    if (!selectTake(takeList_[row].takeUUID())) return false;
+    openAfterTakeNotes();
+    return true;
 }
 
 bool ShotWindowController::selectTake(const QString& takeUUID) {
@@ -318,16 +326,20 @@ QString ShotWindowController::proposeSlate(const QString& previousSlate) const {
 
 bool ShotWindowController::setupNewShot() {
     if (takeRolling_) return false;
-    const QString previousSlate = currentShot_ ? slate() : QString();
+    const bool discarded = discardUnusedSetup();
+    const QString previousSlate = currentShot_ && !discarded ? slate() : QString();
     const QList<Record> previousScenes = currentShot_ ? scenesInShot_ : QList<Record>();
+    const QList<ShotCamera> previousCameras = cameras_;
     clearShotWindow();
     scenesInShot_.clear();
     QList<Record> keptScenes;
     if (!previousScenes.isEmpty() && services_.ui.alert(QStringLiteral("New Shot"), QStringLiteral("Same scenes?"),
                                                         {QStringLiteral("Yes"), QStringLiteral("No")}) == 1)
         keptScenes = previousScenes;
+    const QList<ShotCamera> keptCameras =
+        !keptScenes.isEmpty() && !isWildTrack_ && newShotKeepsCameras() ? previousCameras : QList<ShotCamera>();
     const bool created = guarded("setupNewShot", [&] {
-        createShot(proposeSlate(previousSlate), keptScenes);
+        createShot(proposeSlate(previousSlate), keptScenes, keptCameras);
         fillOtherSetups();
     });
     if (created) post(notifications::ShotChangedInShotWindow, currentShot_->uuid());
@@ -336,7 +348,45 @@ bool ShotWindowController::setupNewShot() {
     return created;
 }
 
-void ShotWindowController::createShot(const QString& slate, const QList<Record>& keptScenes) {
+bool ShotWindowController::newShotKeepsCameras() const {
+    return production_.settingValueForKey(key(keys::NewShotKeepsCamerasFlag)) != QStringLiteral("0");
+}
+
+// A setup that never rolled, covers no scene and holds nothing typed is not
+// kept: it would use up a slate for nothing.
+bool ShotWindowController::setupIsUnused() const {
+    if (!currentShot_ || takeRolling_ || !scenesInShot_.isEmpty() || takesWereRolled()) return false;
+    const QString typed = description();
+    if (!typed.isEmpty() && typed != QStringLiteral("%1 %2").arg(message("NEW"), message("WILDTRACK"))) return false;
+    const QList<Record> takes = ShotQueries(production_).takes(currentShot_->uuid());
+    return std::none_of(takes.begin(), takes.end(),
+                        [](const Record& take) { return !take.text(QStringLiteral("takeNote")).isEmpty(); });
+}
+
+// Deletes the current setup when it logged nothing; true when it did.
+bool ShotWindowController::discardUnusedSetup() {
+    if (!setupIsUnused()) return false;
+    const QString shotUUID = currentShot_->uuid();
+    const bool discarded = guarded("discardUnusedSetup", [&] {
+        const QString group = RecordStore::newUuid();
+        Transaction transaction(production_.database());
+        for (const ShotCamera& line : cameras_) deleteCameraRecords(line.uuid(), group);
+        for (const char* table : {"tblTake", "tblSlate", "tblShotScene"})
+            for (const Record& record : production_.store().select(key(table), QStringLiteral("shotUUID = ?"), {shotUUID}))
+                production_.deleteRecord(record, group);
+        production_.deleteRecord(*currentShot_, group);
+        transaction.commit();
+    });
+    if (discarded) post(notifications::ShotChangedInShotWindow, shotUUID);
+    return discarded;
+}
+
+void ShotWindowController::windowWillClose() {
+    if (discardUnusedSetup()) clearShotWindow();
+}
+
+void ShotWindowController::createShot(const QString& slate, const QList<Record>& keptScenes,
+                                      const QList<ShotCamera>& keptCameras) {
     ShotRecordFactory factory(production_);
     ShotQueries queries(production_);
     Transaction transaction(production_.database());
@@ -352,10 +402,15 @@ void ShotWindowController::createShot(const QString& slate, const QList<Record>&
     currentSlate_ = slateRecord;
     currentTake_ = take;
     scenesInShot_ = keptScenes;
-    // A wild track records sound alone; a setup that covers scenes has a camera.
+    // A wild track records sound alone; a setup that covers scenes has a
+    // camera, or the cameras of the setup before it.
     if (isWildTrack_)
         insertCameraLine(std::nullopt, false);
-    else if (!keptScenes.isEmpty())
+    else
+        for (const ShotCamera& kept : keptCameras)
+            for (const Record& type : queries.cameraTypes())
+                if (type.uuid() == kept.cameraTypeUUID) insertCameraLine(type, false, &kept);
+    if (!isWildTrack_ && cameras_.isEmpty() && !keptScenes.isEmpty())
         insertCameraLine(nextCameraType(), false);
     transaction.commit();
     slateIsProposal_ = true;
@@ -374,6 +429,11 @@ ShotWindowController::SlateEdit ShotWindowController::changeSlate(const QString&
         inform(message("SLATE"), message("MESSAGE137"));
         return {false, old, false};
     }
+    // A slate the day already uses is refused before anything is asked.
+    if (registry().slateExistsOnDay(text, currentShot_->uuid(), dayUUID_)) {
+        inform(message("SLATE"), message("MESSAGE138").arg(text));
+        return {false, old, false};
+    }
     if (!old.isEmpty() && !askYesNo(message("SLATE"), message("MESSAGE137A").arg(old, text))) return {false, old, false};
     SlateEdit result{false, old, false};
     guarded("slateChanged", [&] { result = storeSlate(text); });
@@ -387,10 +447,8 @@ ShotWindowController::SlateEdit ShotWindowController::changeSlate(const QString&
 ShotWindowController::SlateEdit ShotWindowController::storeSlate(const QString& text) {
     const SlateRegistry slates = registry();
     const QString shotUUID = currentShot_->uuid();
-    const auto refuse = [&] {
-        const QString proposal = isWildTrack_ ? slates.nextWildTrackSlate() : slates.nextSlateForShootDay(dayUUID_);
-        return SlateEdit{false, slates.firstFreeSlate(proposal, shotUUID), true};
-    };
+    // A refused slate puts back the setup's own.
+    const auto refuse = [&] { return SlateEdit{false, slate(), false}; };
     if (slates.slateExistsOnDay(text, shotUUID, dayUUID_)) {
         inform(message("SLATE"), message("MESSAGE138").arg(text));
         return refuse();
@@ -581,16 +639,24 @@ bool ShotWindowController::addCameraLineCopyingTakes(bool copyTakes) {
 
 // A camera of the type with its settings and line, and a clip for every
 // take of the setup; copying gives each clip the take's recorded values.
-void ShotWindowController::insertCameraLine(const std::optional<Record>& cameraType, bool copyTakes) {
+void ShotWindowController::insertCameraLine(const std::optional<Record>& cameraType, bool copyTakes,
+                                            const ShotCamera* keptFrom) {
     ShotQueries queries(production_);
     ShotRecordFactory factory(production_);
-    const QString rollUUID = cameraType ? queries.lastCameraRollForCameraType(cameraType->uuid()) : QString();
+    const QString rollUUID = keptFrom  ? keptFrom->cameraRollUUID()
+                             : cameraType ? queries.lastCameraRollForCameraType(cameraType->uuid())
+                                          : QString();
     QString shareHeading;
     if (cameraType)
         for (const ShotCamera& line : cameras_)
             if (line.cameraTypeUUID == cameraType->text(QStringLiteral("shareHeadingWithCameraTypeUUID")))
                 shareHeading = line.uuid();
-    const ShotRecordFactory::NewCamera added = factory.insertCamera(currentShot_->uuid(), cameraType, rollUUID, shareHeading);
+    ShotRecordFactory::NewCamera added = factory.insertCamera(currentShot_->uuid(), cameraType, rollUUID, shareHeading);
+    if (keptFrom) {
+        added.camera.setValue(QStringLiteral("lineColor"), keptFrom->camera.value(QStringLiteral("lineColor")));
+        production_.save(added.camera);
+        copyCameraSettings(keptFrom->cameraSettingUUID, added.setting);
+    }
     QStringList takesDone;
     const QList<CompleteClip> rows = queries.takeList(currentShot_->uuid());
     for (const Record& take : queries.takes(currentShot_->uuid())) {
@@ -602,6 +668,19 @@ void ShotWindowController::insertCameraLine(const std::optional<Record>& cameraT
     }
     refreshCameras();
     refreshTakeList();
+}
+
+// The lens, exposure and other settings go on to the new setup; what
+// describes the shot itself does not.
+void ShotWindowController::copyCameraSettings(const QString& fromSettingUUID, Record& to) {
+    const std::optional<Record> from = production_.get(QStringLiteral("tblCameraSetting"), fromSettingUUID);
+    if (!from) return;
+    const QStringList own{QStringLiteral("cameraSettingUUID"), QStringLiteral("cameraUUID"),
+                          QStringLiteral("lastUsedInTake"),    QStringLiteral("shotDescription"),
+                          QStringLiteral("editorDescription")};
+    for (const QString& column : from->columnNames())
+        if (!own.contains(column) && to.hasColumn(column)) to.setValue(column, from->value(column));
+    production_.save(to);
 }
 
 void ShotWindowController::copyRecordedClip(const CompleteClip& source, Record& clip, const QString& cameraRollUUID) {
@@ -739,6 +818,23 @@ bool ShotWindowController::reloadSoundRoll() {
         return false;
     }
     return setSoundRoll(*next);
+}
+
+QString ShotWindowController::proposedNextClipNumber(const QString& cameraUUID) const {
+    const auto line = std::find_if(cameras_.begin(), cameras_.end(),
+                                   [&](const ShotCamera& camera) { return camera.uuid() == cameraUUID; });
+    if (line == cameras_.end() || line->cameraTypeUUID.isEmpty()) return {};
+    // The next roll stamps the current take when it has not rolled, else a new take.
+    CompleteClip rolling{production_.newRecord(QStringLiteral("tblTake")),
+                         production_.newRecord(QStringLiteral("tblTakeCameraSetting")),
+                         production_.newRecord(QStringLiteral("tblClip")),
+                         cameraUUID, line->cameraTypeUUID, line->title};
+    if (currentTake_ && !currentTakeWasRolled())
+        for (const CompleteClip& row : takeList_)
+            if (row.takeUUID() == currentTake_->uuid() && row.cameraUUID == cameraUUID) rolling = row;
+    return ClipNumbering::nextClipNumber(takeList_, rolling, false, [this](const QString& typeUUID) {
+        return highestClipNumbers_.value(typeUUID);
+    });
 }
 
 void ShotWindowController::setNextClipNumber(const QString& cameraUUID, const QString& clipNumber) {

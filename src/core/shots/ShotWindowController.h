@@ -99,6 +99,11 @@ public:
     bool openOtherSetup(const QString& shotUUID);
     SlateEdit changeSlate(const QString& text);
     bool setDescription(const QString& text);
+    // The production option, on unless set to "0": a New Shot that keeps the
+    // scenes also keeps the cameras with their rolls and settings.
+    bool newShotKeepsCameras() const;
+    // The window is closing: a setup that logged nothing is not kept.
+    void windowWillClose();
 
     // Scenes of the setup.
     bool addSceneToShot(const QString& sceneNumber);
@@ -116,6 +121,8 @@ public:
     bool reloadSoundRoll();
     // The clip number the camera's next roll gets; "" numbers on by itself.
     void setNextClipNumber(const QString& cameraUUID, const QString& clipNumber);
+    // The number the camera's next roll gets when none is typed.
+    QString proposedNextClipNumber(const QString& cameraUUID) const;
 
     // Rolling and cutting. A press of any roll button while a take rolls cuts it.
     void rollCamera(int rollType);
@@ -146,6 +153,8 @@ public:
     bool takePrevious();
     bool takeNext();
     bool selectTake(const QString& takeUUID);
+    // Opens the after-take notes again for the take of a take-list row.
+    bool reopenAfterTakeNotes(int row);
 
     // The window's stopwatch; the window runs its timer while it runs.
     const Stopwatch& stopwatch() const { return stopwatch_; }
@@ -196,7 +205,9 @@ private:
     QString takeTypeUUIDFor(RollType kind) const;
 
     // Setups.
-    void createShot(const QString& slate, const QList<Record>& keptScenes);
+    void createShot(const QString& slate, const QList<Record>& keptScenes, const QList<ShotCamera>& keptCameras);
+    bool setupIsUnused() const;
+    bool discardUnusedSetup();
     SlateEdit storeSlate(const QString& text);
     void renumberTakesFrom(int firstNumber);
     void saveSlateText(const QString& slate);
@@ -206,7 +217,9 @@ private:
 
     // Cameras.
     std::optional<Record> nextCameraType() const;
-    void insertCameraLine(const std::optional<Record>& cameraType, bool copyTakes);
+    // `keptFrom`: a camera of the previous setup whose roll and settings the new camera takes over.
+    void insertCameraLine(const std::optional<Record>& cameraType, bool copyTakes, const ShotCamera* keptFrom = nullptr);
+    void copyCameraSettings(const QString& fromSettingUUID, Record& to);
     void copyRecordedClip(const CompleteClip& source, Record& clip, const QString& cameraRollUUID);
     void ensureCameraLines();
     void deleteCameraRecords(const QString& cameraUUID, const QString& deleteGroupUUID);

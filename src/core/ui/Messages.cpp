@@ -12,7 +12,7 @@ const QHash<QByteArray, QString>& table() {
         {"MESSAGE9", QStringLiteral("The production needs a title.")},
         {"MESSAGE1001", QStringLiteral("Press Return to keep the new title before locking it.")},
         {"MESSAGE1026TITLE", QStringLiteral("Close Production")},
-        {"MESSAGE1026", QStringLiteral("Are you sure you want to close this production?")},
+        {"MESSAGE1026", QStringLiteral("Are you sure you want to close the production “%1”?")},
         {"MESSAGE1028TITLE", QStringLiteral("Number Dialogue")},
         {"MESSAGE1028",
          QStringLiteral("Are you sure you want to remove the numbers from all dialogue in this production?")},

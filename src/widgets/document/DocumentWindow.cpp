@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/AppController.h"
@@ -21,6 +22,8 @@
 #include "shootdays/ShootDaysWindow.h"
 #include "shots/ShotWindow.h"
 #include "shots/ShotWindowController.h"
+#include "shots/TakeNotesWindow.h"
+#include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
 
 namespace kestrix {
@@ -47,7 +50,12 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
     connect(&app_, &AppController::accountChanged, this, &DocumentWindow::refreshAccountCommand);
     refreshWindowTitle();
     configureMenus();
-    resize(1040, 700);
+    setObjectName(QStringLiteral("documentWindow"));
+    WindowMemory::keepGeometry(*this, app_.defaults(), QSize(1040, 700));
+    sceneLists_->rememberColumnWidths(app_.defaults());
+    // The work starts in the scene list, never in the title field.
+    setFocusProxy(sceneLists_->table());
+    sceneLists_->table()->setFocus(Qt::OtherFocusReason);
 }
 
 DocumentWindow::~DocumentWindow() {
@@ -141,6 +149,7 @@ void DocumentWindow::showScriptRevisions() {
         scriptRevisions_ = new ScriptRevisionsWindow(*document_, app_, this);
         scriptRevisions_->setWindowFlag(Qt::Window);
         scriptRevisions_->setAttribute(Qt::WA_DeleteOnClose);
+        WindowMemory::keepGeometry(*scriptRevisions_, app_.defaults(), scriptRevisions_->size());
         connect(&scriptRevisions_->controller(), &ScriptImportController::scenesChanged, sceneListsController_,
                 &SceneListsController::refreshScenes);
     }
@@ -160,17 +169,23 @@ void DocumentWindow::showShootDays() {
     if (!shootDays_) {
         shootDays_ = new ShootDaysWindow(*document_, app_, this);
         shootDays_->setWindowFlag(Qt::Window);
-        connect(shootDays_, &ShootDaysWindow::shotWindowRequested, this, &DocumentWindow::openShotWindow);
+        WindowMemory::keepGeometry(*shootDays_, app_.defaults(), QSize(1200, 800));
+        connect(shootDays_, &ShootDaysWindow::shotWindowRequested, this,
+                [this](const QString& day, const QString& shotType) { openShotWindow(day, shotType); });
+        connect(shootDays_, &ShootDaysWindow::setupOpenRequested, this, &DocumentWindow::openShotWindow);
     }
     shootDays_->show();
     shootDays_->raise();
     shootDays_->activateWindow();
 }
 
-void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QString& shotType) {
-    auto* shots = new ShotWindow(*document_, app_, stripBoardDayUUID, shotType, this);
+void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QString& shotType,
+                                    const QString& takeUUID) {
+    auto* shots = new ShotWindow(*document_, app_, stripBoardDayUUID, shotType, takeUUID, this);
     shots->setWindowFlag(Qt::Window);
     shots->setAttribute(Qt::WA_DeleteOnClose);
+    WindowMemory::keepGeometry(*shots, app_.defaults(), QSize(1100, 760));
+    WindowMemory::keepGeometry(*shots->takeNotesWindow(), app_.defaults(), QSize(420, 320));
     connect(document_.get(), &Document::closed, shots, &QWidget::close);
     shots->show();
 }

@@ -47,7 +47,8 @@ public:
     void showScriptRevisions();
     void showShootDays();
     // A shot window on the day for a new setup of the shot type.
-    void openShotWindow(const QString& stripBoardDayUUID, const QString& shotType);
+    // On a new setup of the day, or on an existing take when one is given.
+    void openShotWindow(const QString& stripBoardDayUUID, const QString& shotType, const QString& takeUUID = {});
 
 signals:
     void newProductionRequested(int productionType);

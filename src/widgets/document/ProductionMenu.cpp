@@ -33,7 +33,7 @@ void ProductionMenu::addOptionActions() {
     const ProductionOption* previous = nullptr;
     for (const ProductionOption& option : productionOptions()) {
         if (!isMenuToggle(option.kind)) continue;
-        if (previous && previous->kind != option.kind) addSeparator();
+        if (previous && previous->kind != option.kind && option.kind != OptionKind::ToggleOnByDefault) addSeparator();
         previous = &option;
         const QString key = QString::fromLatin1(option.key);
         QAction* action = addAction(QString::fromUtf8(option.menuTitle));

@@ -50,13 +50,9 @@ void TitleEditor::refresh() {
     lock_->setText(editable ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
     lock_->setToolTip(editable ? QStringLiteral("Keep the title as it is") : QStringLiteral("Change the title"));
     lock_->setVisible(document_.configureForCurrentUser().showTitleLock);
-    if (editable && !wasEditable_) {
-        field_->setFocus();
-        field_->selectAll();
-    } else if (!editable) {
-        field_->deselect();
-    }
-    wasEditable_ = editable;
+    // The title is selected for typing only when the user unlocks it: a
+    // production that opens editable must not lose its title to a stray key.
+    if (!editable) field_->deselect();
 }
 
 void TitleEditor::endEdit() {
@@ -72,6 +68,10 @@ void TitleEditor::toggleLock() {
     busy_ = true;
     document_.changeTitleLock(field_->text());
     busy_ = false;
+    if (document_.titleEditable()) {
+        field_->setFocus();
+        field_->selectAll();
+    }
 }
 
 }  // namespace kestrix

@@ -27,7 +27,6 @@ private:
     Document& document_;
     QLineEdit* field_ = nullptr;
     QToolButton* lock_ = nullptr;
-    bool wasEditable_ = false;
     bool busy_ = false;
 };
 

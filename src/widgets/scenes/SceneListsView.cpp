@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -13,6 +14,7 @@
 #include "app/scenes/SceneListsController.h"
 #include "scenes/SceneStatisticsPanel.h"
 #include "scenes/SceneTableModel.h"
+#include "ui/WindowMemory.h"
 
 namespace kestrix {
 
@@ -36,6 +38,8 @@ SceneListsView::SceneListsView(Document& document, SceneListsController& control
     showSearchTexts();
     showStatistics();
     configureButtons();
+    showSortColumn();
+    searchResult_->setText(controller_.searchResultText());
 }
 
 QWidget* SceneListsView::createSearchFields() {
@@ -50,8 +54,11 @@ QWidget* SceneListsView::createSearchFields() {
     scriptSearch_->setObjectName(QStringLiteral("scriptSearch"));
     scriptSearch_->setPlaceholderText(QStringLiteral("Script text"));
     scriptSearch_->setClearButtonEnabled(true);
+    searchResult_ = new QLabel(row);
+    searchResult_->setObjectName(QStringLiteral("searchResult"));
     layout->addWidget(sceneSearch_);
     layout->addWidget(scriptSearch_);
+    layout->addWidget(searchResult_);
     connect(sceneSearch_, &QLineEdit::editingFinished, this,
             [this] { controller_.endSceneSearchEdit(sceneSearch_->text()); });
     connect(scriptSearch_, &QLineEdit::editingFinished, this,
@@ -72,6 +79,7 @@ QTableView* SceneListsView::createTable() {
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSortIndicatorShown(true);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &SceneListsView::headerClicked);
     // A refill is no choice of the user's: the controller says what is selected.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { skipSelection_ = true; });
@@ -117,7 +125,13 @@ QPushButton* SceneListsView::addButton(QWidget* row, const QString& name, const 
 
 void SceneListsView::connectController() {
     connect(tabs_, &QTabBar::currentChanged, this, &SceneListsView::tabChanged);
-    connect(&controller_, &SceneListsController::rowsReset, this, [this] { showSelection(controller_.selectedRow()); });
+    connect(&controller_, &SceneListsController::rowsReset, this, [this] {
+        showSelection(controller_.selectedRow());
+        showSortColumn();
+        fitColumnsToContent();
+    });
+    connect(&controller_, &SceneListsController::searchResultChanged, this,
+            [this] { searchResult_->setText(controller_.searchResultText()); });
     connect(&controller_, &SceneListsController::selectionChanged, this, &SceneListsView::showSelection);
     connect(&controller_, &SceneListsController::buttonsChanged, this, &SceneListsView::configureButtons);
     connect(&controller_, &SceneListsController::searchTextsChanged, this, &SceneListsView::showSearchTexts);
@@ -135,6 +149,31 @@ void SceneListsView::tabChanged(int index) {
 
 void SceneListsView::headerClicked(int section) {
     controller_.sortByColumn(model_->headerData(section, Qt::Horizontal, SceneTableModel::IdentifierRole).toString());
+}
+
+void SceneListsView::showSortColumn() {
+    QHeaderView* header = table_->horizontalHeader();
+    for (int section = 0; section < model_->columnCount(); ++section) {
+        if (model_->headerData(section, Qt::Horizontal, SceneTableModel::IdentifierRole).toString() ==
+            controller_.sortIdentifier()) {
+            header->setSortIndicator(section, Qt::AscendingOrder);
+            return;
+        }
+    }
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void SceneListsView::rememberColumnWidths(UserDefaults& defaults) {
+    columnsFitted_ = WindowMemory::keepColumnWidths(*table_->horizontalHeader(), defaults, QStringLiteral("sceneTable"));
+    fitColumnsToContent();
+}
+
+// Headings and sets get the room they need and numbers stay narrow: once,
+// on the first rows, until the user sets widths of their own.
+void SceneListsView::fitColumnsToContent() {
+    if (columnsFitted_ || model_->rowCount() == 0) return;
+    columnsFitted_ = true;
+    table_->resizeColumnsToContents();
 }
 
 void SceneListsView::showSelection(int row) {

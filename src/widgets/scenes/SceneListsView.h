@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -14,6 +15,7 @@ class Document;
 class SceneListsController;
 class SceneStatisticsPanel;
 class SceneTableModel;
+class UserDefaults;
 
 // The scene lists of a production window: the tabs of the three lists, the
 // scene and script-text search fields, the table of the shown list, the list
@@ -34,6 +36,10 @@ public:
     // "sceneDelete", "sceneRevise", "sceneUp", "sceneDown", "makeSceneCurrent",
     // "wishSceneAdd", "wishSceneDelete".
     QPushButton* button(const QString& name) const { return buttons_.value(name); }
+    QLabel* searchResult() const { return searchResult_; }
+    // Keeps the column widths the user sets; until there are some, the
+    // columns take the width of their content.
+    void rememberColumnWidths(UserDefaults& defaults);
 
 private:
     QWidget* createSearchFields();
@@ -48,6 +54,8 @@ private:
     void showStatistics();
     void tabChanged(int index);
     void headerClicked(int section);
+    void showSortColumn();
+    void fitColumnsToContent();
 
     Document& document_;
     SceneListsController& controller_;
@@ -58,7 +66,9 @@ private:
     SceneTableModel* model_ = nullptr;
     SceneStatisticsPanel* statistics_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
+    QLabel* searchResult_ = nullptr;
     bool skipSelection_ = false;
+    bool columnsFitted_ = false;
 };
 
 }  // namespace kestrix

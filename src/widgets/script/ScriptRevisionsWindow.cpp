@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +71,10 @@ void ScriptRevisionsWindow::buildLayout() {
     layout->addLayout(buttons);
     layout->addWidget(status_);
     resize(560, 360);
+    setObjectName(QStringLiteral("scriptRevisions"));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ScriptRevisionsWindow::fillShootDays() {

@@ -17,6 +17,7 @@ public:
         : QAbstractTableModel(parent), kind_(kind) {}
 
     void setRows(const QList<DayClipRow>& rows);
+    const DayClipRow& rowAt(int row) const { return rows_.at(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -126,9 +126,24 @@ QWidget* ShootDaysWindow::createDayPanel() {
     dayPanel_->setObjectName(QStringLiteral("dayPanel"));
     auto* layout = new QVBoxLayout(dayPanel_);
     layout->addWidget(createHeader());
-    layout->addWidget(createTimesAndNotes());
-    layout->addWidget(createScenes(), 1);
-    layout->addWidget(createClipTabs(), 1);
+    // The day's slates are what the day is about: they get most of the
+    // height; the times, notes and scenes above them scroll, and the parts
+    // can be dragged larger or smaller.
+    auto* parts = new QSplitter(Qt::Vertical, dayPanel_);
+    parts->setObjectName(QStringLiteral("dayParts"));
+    auto* times = new QScrollArea(parts);
+    times->setWidgetResizable(true);
+    times->setFrameShape(QFrame::NoFrame);
+    times->setWidget(createTimesAndNotes());
+    parts->addWidget(times);
+    parts->addWidget(createScenes());
+    parts->addWidget(createClipTabs());
+    for (int part = 0; part < 3; ++part) parts->setCollapsible(part, false);
+    parts->setStretchFactor(0, 1);
+    parts->setStretchFactor(1, 1);
+    parts->setStretchFactor(2, 4);
+    parts->setSizes({180, 120, 600});
+    layout->addWidget(parts, 1);
     return dayPanel_;
 }
 
@@ -242,6 +257,16 @@ void ShootDaysWindow::connectController() {
     connect(c, &ShootDaysViewController::scenesChanged, this, &ShootDaysWindow::showScenes);
     connect(c, &ShootDaysViewController::clipsChanged, this, &ShootDaysWindow::showClips);
     connect(c, &ShootDaysViewController::shotWindowRequested, this, &ShootDaysWindow::shotWindowRequested);
+    connect(c, &ShootDaysViewController::setupOpenRequested, this, &ShootDaysWindow::setupOpenRequested);
+    for (auto [grid, model] : {std::pair{slateGrid_, slateModel_}, std::pair{wildTrackGrid_, wildTrackModel_}})
+        connect(grid, &QTableView::doubleClicked, this, [this, model = model](const QModelIndex& index) {
+            if (!index.isValid()) return;
+            const DayClipRow& row = model->rowAt(index.row());
+            controller_->openSetup(row.shotUUID, row.takeUUID);
+        });
+    connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
+    });
     connect(dayList_, &QListWidget::currentRowChanged, c, &ShootDaysViewController::selectRow);
     connect(dayList_, &ShootDayListWidget::textDroppedOnDay, c, &ShootDaysViewController::dropOnShootDay);
     connect(title_, &QLineEdit::editingFinished, this, &ShootDaysWindow::titleEdited);

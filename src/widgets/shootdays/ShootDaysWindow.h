@@ -50,6 +50,9 @@ signals:
     // Add Slate, Start Shooting or Add Wild Track was confirmed: the shot
     // window should open on the day for "SHOT" or "Wild Track".
     void shotWindowRequested(const QString& stripBoardDayUUID, const QString& shotType);
+    // A slate, wild-track or setup row was double-clicked: the shot window
+    // should open on that take.
+    void setupOpenRequested(const QString& stripBoardDayUUID, const QString& shotType, const QString& takeUUID);
 
 private:
     QWidget* createDayListColumn();

@@ -27,13 +27,26 @@ AfterTakeNotesDialog::AfterTakeNotesDialog(std::shared_ptr<AfterTakeNotes> notes
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Done"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("done"));
+    // Return in the comments finishes the sheet; a space goes into the text.
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &AfterTakeNotesDialog::finish);
     layout->addWidget(buttons);
+}
+
+void AfterTakeNotesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    comments_->setFocus(Qt::OtherFocusReason);
 }
 
 void AfterTakeNotesDialog::finish() {
     notes_->done();
     accept();
+}
+
+// Escape ends the sheet as Done does: every change is already stored.
+void AfterTakeNotesDialog::reject() {
+    notes_->done();
+    QDialog::reject();
 }
 
 void AfterTakeNotesDialog::change(const char* operation, const std::function<void()>& work) {

@@ -25,6 +25,12 @@ public:
     AfterTakeNotes& notes() const { return *notes_; }
     // Done: ends the sheet and runs the model's completion.
     void finish();
+    QLineEdit* commentsField() const { return comments_; }
+    void reject() override;
+
+protected:
+    // Typing straight after Cut goes into the comments, never onto Done.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* createTakeRow();

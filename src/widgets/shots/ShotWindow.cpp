@@ -2,6 +2,9 @@
 
 #include "ui/SilentTeardown.h"
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +40,16 @@ constexpr int kStopwatchMilliseconds = 10;
 enum CameraColumn { CameraTitleColumn, CameraRollColumn, NextClipColumn };
 
 QDateTime currentTime() { return QDateTime::currentDateTime(); }
+
+QString rollKeyNames(RollType type) {
+    switch (type) {
+    case RollType::PickUp: return QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText);
+    case RollType::Continuous: return QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText);
+    case RollType::Take: break;
+    }
+    return QStringLiteral("%1 / %2").arg(QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText),
+                                         QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
+}
 
 }  // namespace
 
@@ -77,7 +90,8 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
     installShortcuts(this);
     installShortcuts(notes_);
     stopwatchTimer_.setInterval(kStopwatchMilliseconds);
-    connect(&stopwatchTimer_, &QTimer::timeout, this, [this] { stopwatchReadout_->setText(controller_->tickStopwatch()); });
+    connect(&stopwatchTimer_, &QTimer::timeout, this,
+            [this] { stopwatchReadout_->setText(stopwatchText(controller_->tickStopwatch())); });
     connect(controller_.get(), &ShotWindowController::setupChanged, this, &ShotWindow::redraw);
     connect(controller_.get(), &ShotWindowController::rollingChanged, this, &ShotWindow::redrawRolling);
     connect(controller_.get(), &ShotWindowController::stopwatchChanged, this, &ShotWindow::redrawStopwatch);
@@ -87,6 +101,13 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
 }
 
 ShotWindow::~ShotWindow() { silenceChildren(*this); }
+
+// "9.25" and "0:00" read "0:09.25" and "0:00.00": one shape at every time.
+QString ShotWindow::stopwatchText(const QString& readout) {
+    if (readout == QStringLiteral("0:00")) return QStringLiteral("0:00.00");
+    if (readout.contains(QLatin1Char(':'))) return readout;
+    return QStringLiteral("0:") + readout.rightJustified(5, QLatin1Char('0'));
+}
 
 QPushButton* ShotWindow::button(const QString& name, const QString& title, const std::function<void()>& action) {
     auto* created = new QPushButton(title, this);
@@ -98,7 +119,7 @@ QPushButton* ShotWindow::button(const QString& name, const QString& title, const
     return created;
 }
 
-void ShotWindow::installShortcuts(QWidget* target) {
+void ShotWindow::installShortcuts(QWidget* target, const std::function<void()>& beforeRoll) {
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Return), 1}, {QKeySequence(Qt::CTRL | Qt::Key_Enter), 1},
         {QKeySequence(Qt::Key_F5), 1},                {QKeySequence(Qt::CTRL | Qt::Key_P), 2},
@@ -107,7 +128,10 @@ void ShotWindow::installShortcuts(QWidget* target) {
     for (const auto& [sequence, rollType] : keys) {
         auto* shortcut = new QShortcut(sequence, target);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, rollType = rollType] { rollOrCut(rollType); });
+        connect(shortcut, &QShortcut::activated, this, [this, beforeRoll, rollType = rollType] {
+            if (beforeRoll) beforeRoll();
+            rollOrCut(rollType);
+        });
     }
     auto* stopwatch = new QShortcut(QKeySequence(Qt::Key_F8), target);
     connect(stopwatch, &QShortcut::activated, controller_.get(), &ShotWindowController::startStopStopwatch);
@@ -149,8 +173,15 @@ QWidget* ShotWindow::createRollRow() {
         layout->addWidget(roll);
     }
     layout->addStretch();
-    stopwatchReadout_ = new QLabel(QStringLiteral("0:00"), row);
+    stopwatchReadout_ = new QLabel(stopwatchText(QStringLiteral("0:00")), row);
     stopwatchReadout_->setObjectName(QStringLiteral("stopwatchReadout"));
+    // Readable at arm's length; digits of one width keep it from jittering.
+    QFont readout = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    readout.setPointSize(std::max(28, font().pointSize() * 3));
+    readout.setBold(true);
+    stopwatchReadout_->setFont(readout);
+    stopwatchReadout_->setMinimumWidth(QFontMetrics(readout).horizontalAdvance(QStringLiteral("00:00.00")) + 8);
+    stopwatchReadout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     startStop_ = button(QStringLiteral("startStopStopwatch"), QStringLiteral("Start"), [this] { controller_->startStopStopwatch(); });
     resetRestart_ = button(QStringLiteral("resetStopwatch"), QStringLiteral("Reset"), [this] { controller_->resetStopwatch(); });
     layout->addWidget(stopwatchReadout_);
@@ -227,6 +258,10 @@ QWidget* ShotWindow::createTakesPanel() {
         notes_->commit();
         controller_->selectTake(controller_->takeList()[row].takeUUID());
     });
+    connect(takeList_, &TakeListTable::notesRequested, this, [this](int row) {
+        notes_->commit();
+        controller_->reopenAfterTakeNotes(row);
+    });
     layout->addWidget(takeList_);
     auto* buttons = new QHBoxLayout;
     QPushButton* previous = button(QStringLiteral("takePrevious"), QStringLiteral("Previous"), [this] { controller_->takePrevious(); });
@@ -264,24 +299,49 @@ QWidget* ShotWindow::createOtherSetups() {
 // ---------------------------------------------------------------- actions
 
 void ShotWindow::rollOrCut(int rollType) {
-    notes_->commit();
+    storeTypedFields();
     controller_->rollCamera(rollType);
+}
+
+// A roll key leaves the focus where it is, so no field has ended its editing:
+// each field's text is stored before the roll redraws the fields.
+void ShotWindow::storeTypedFields() {
+    notes_->commit();
+    commitCameraCellEditor();
+    if (description_->text() != controller_->description()) controller_->setDescription(description_->text());
+    if (soundRoll_->text().trimmed().toUpper() != controller_->soundRoll()) controller_->setSoundRoll(soundRoll_->text());
+    if (!sceneNumber_->text().trimmed().isEmpty() && controller_->addSceneToShot(sceneNumber_->text()))
+        sceneNumber_->clear();
+    slateEdited();
+}
+
+void ShotWindow::commitCameraCellEditor() {
+    // The open editor of a cell, if any.
+    QWidget* editor = cameras_->indexWidget(cameras_->currentIndex());
+    if (!editor) return;
+    emit cameras_->itemDelegate()->commitData(editor);
+    emit cameras_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void ShotWindow::showAfterTakeNotes(std::shared_ptr<AfterTakeNotes> notes) {
     auto* dialog = new AfterTakeNotesDialog(std::move(notes), app_.ui(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Every change in the sheet is stored as it is made: a roll key ends the sheet and rolls.
+    installShortcuts(dialog, [dialog] { dialog->finish(); });
     dialog->open();
 }
 
 void ShotWindow::slateEdited() {
-    if (redrawing_ || slate_->text().trimmed().toUpper() == controller_->slate()) return;
+    // The alerts of a refused slate take the focus and end the editing again.
+    if (redrawing_ || editingSlate_ || slate_->text().trimmed().toUpper() == controller_->slate()) return;
+    editingSlate_ = true;
     const ShotWindowController::SlateEdit edit = controller_->changeSlate(slate_->text());
     slate_->setText(edit.fieldText);
     if (edit.keepFocus) {
         slate_->setFocus();
         slate_->selectAll();
     }
+    editingSlate_ = false;
 }
 
 void ShotWindow::cameraCellEdited(int row, int column) {
@@ -289,7 +349,9 @@ void ShotWindow::cameraCellEdited(int row, int column) {
     const QString cameraUUID = controller_->cameras()[row].uuid();
     const QString text = cameras_->item(row, column)->text();
     if (column == CameraRollColumn) controller_->setCameraRoll(cameraUUID, text);
-    if (column == NextClipColumn) controller_->setNextClipNumber(cameraUUID, text);
+    // An untouched proposal stays a proposal: the roll numbers on by itself.
+    if (column == NextClipColumn && text != controller_->proposedNextClipNumber(cameraUUID))
+        controller_->setNextClipNumber(cameraUUID, text);
 }
 
 QString ShotWindow::selectedCameraUUID() const {
@@ -304,6 +366,7 @@ void ShotWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     notes_->close();
+    controller_->windowWillClose();
     QMainWindow::closeEvent(event);
 }
 
@@ -337,15 +400,27 @@ void ShotWindow::redrawCameras() {
         title->setFlags(title->flags() & ~Qt::ItemIsEditable);
         cameras_->setItem(row, CameraTitleColumn, title);
         cameras_->setItem(row, CameraRollColumn, new QTableWidgetItem(camera.cameraRollNumber));
-        cameras_->setItem(row, NextClipColumn, new QTableWidgetItem(camera.nextClipNumber));
+        cameras_->setItem(row, NextClipColumn, nextClipItem(camera));
     }
+}
+
+// A typed next clip number as typed; else the number the roll will give, in
+// the colour of a placeholder.
+QTableWidgetItem* ShotWindow::nextClipItem(const ShotCamera& camera) const {
+    if (!camera.nextClipNumber.isEmpty()) return new QTableWidgetItem(camera.nextClipNumber);
+    auto* item = new QTableWidgetItem(controller_->proposedNextClipNumber(camera.uuid()));
+    item->setForeground(palette().color(QPalette::PlaceholderText));
+    QFont italic = item->font();
+    italic.setItalic(true);
+    item->setFont(italic);
+    return item;
 }
 
 void ShotWindow::redrawRolling() {
     const bool rolling = controller_->takeRolling();
     for (int i = 0; i < rollButtons_.size(); ++i) {
         const RollType type = RollType(i + 1);
-        rollButtons_[i]->setText(controller_->rollButtonTitle(type));
+        rollButtons_[i]->setText(controller_->rollButtonTitle(type) + QLatin1Char('\n') + rollKeyNames(type));
         rollButtons_[i]->setEnabled(controller_->rollButtonEnabled(type));
     }
     banner_->showRolling(rolling ? controller_->rollingSince() : std::nullopt);
@@ -365,7 +440,7 @@ void ShotWindow::redrawStopwatch() {
     const Stopwatch& stopwatch = controller_->stopwatch();
     startStop_->setText(stopwatch.startStopTitle());
     resetRestart_->setText(stopwatch.resetRestartTitle());
-    stopwatchReadout_->setText(stopwatch.readoutText());
+    stopwatchReadout_->setText(stopwatchText(stopwatch.readoutText()));
     if (stopwatch.isRunning()) stopwatchTimer_.start();
     else stopwatchTimer_.stop();
 }

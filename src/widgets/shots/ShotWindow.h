@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace kestrix {
 
@@ -20,6 +21,7 @@ class InterruptedTakeBar;
 class LoggedClipsTable;
 class MailHandoff;
 class RollingBanner;
+struct ShotCamera;
 class ShotWindowController;
 class TakeListTable;
 class TakeNotesWindow;
@@ -27,7 +29,7 @@ class TakeNotesWindow;
 // The shot window of a shoot day: logs setups for slates ("SHOT") or wild
 // tracks ("Wild Track"). A thin view of ShotWindowController.
 //
-// Keyboard, anywhere in the window and in its take notes:
+// Keyboard, anywhere in the window, its take notes and its after-take notes:
 //   Ctrl+Return or F5  roll a take / cut
 //   Ctrl+P             roll a pick-up / cut
 //   Ctrl+R             roll a continuous run / cut
@@ -49,7 +51,10 @@ public:
     InterruptedTakeBar* interruptedTakeBar() const { return interruptedTake_; }
 
     // The roll buttons and their shortcuts: any of them cuts a rolling take.
+    // What the fields hold is stored first.
     void rollOrCut(int rollType);
+    // The read-out "m:ss.hh" of a stopwatch read-out.
+    static QString stopwatchText(const QString& readout);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,12 +67,16 @@ private:
     QWidget* createTakesPanel();
     QWidget* createOtherSetups();
     QPushButton* button(const QString& name, const QString& title, const std::function<void()>& action);
-    void installShortcuts(QWidget* target);
+    // `beforeRoll` runs before a roll key rolls (the after-take notes close).
+    void installShortcuts(QWidget* target, const std::function<void()>& beforeRoll = {});
+    void storeTypedFields();
+    void commitCameraCellEditor();
     void showAfterTakeNotes(std::shared_ptr<AfterTakeNotes> notes);
     void slateEdited();
     void cameraCellEdited(int row, int column);
     void redraw();
     void redrawCameras();
+    QTableWidgetItem* nextClipItem(const ShotCamera& camera) const;
     void redrawRolling();
     void redrawStopwatch();
     void enableSetupControls();
@@ -97,6 +106,7 @@ private:
     QList<QWidget*> setupControls_;
     QPushButton* addCamera_ = nullptr;
     bool redrawing_ = false;
+    bool editingSlate_ = false;
 };
 
 }  // namespace kestrix

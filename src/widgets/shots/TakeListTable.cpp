@@ -1,6 +1,9 @@
 #include "shots/TakeListTable.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 
 #include "measures/MeasureText.h"
 #include "shots/InterruptedTakes.h"
@@ -34,6 +37,26 @@ TakeListTable::TakeListTable(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit notesRequested(row); });
+}
+
+void TakeListTable::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && currentRow() >= 0) {
+        emit notesRequested(currentRow());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TakeListTable::contextMenuEvent(QContextMenuEvent* event) {
+    const int row = rowAt(event->pos().y());
+    if (row < 0) return;
+    QMenu menu(this);
+    QAction* notes = menu.addAction(QStringLiteral("After-Take Notes\u2026"));
+    notes->setObjectName(QStringLiteral("afterTakeNotesAction"));
+    connect(notes, &QAction::triggered, this, [this, row] { emit notesRequested(row); });
+    menu.exec(event->globalPos());
 }
 
 QStringList TakeListTable::headers() {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "shots/ShotWindowController.h"
@@ -37,6 +38,10 @@ TakeNotesWindow::TakeNotesWindow(ShotWindowController& controller, QWidget* pare
         controller_.insertTimestamp();
     });
     connect(clear, &QPushButton::clicked, &controller_, &ShotWindowController::clearCurrentNote);
+    // Escape closes the notes; closing stores them.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(&controller_, &ShotWindowController::takeNoteChanged, this, &TakeNotesWindow::refresh);
     connect(&controller_, &ShotWindowController::timecodeUseChanged, this, &TakeNotesWindow::refreshInsertTimecode);
     refresh();

@@ -87,6 +87,15 @@ QWidget* SetTimecodeDialog::createFieldsRow() {
         if (i > Hours) layout->addWidget(new QLabel(QStringLiteral(":"), row));
         layout->addWidget(fields_[size_t(i)]);
     }
+    // Two digits typed move on to the next field: "14000000" fills all four.
+    for (int i = Hours; i < Frames; ++i) {
+        QLineEdit* next = fields_[size_t(i + 1)];
+        connect(fields_[size_t(i)], &QLineEdit::textEdited, this, [next](const QString& text) {
+            if (text.size() < 2) return;
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+        });
+    }
     layout->addStretch(1);
     return row;
 }

@@ -1,6 +1,8 @@
 #include "ui/QtUserInterface.h"
 
 #include <QApplication>
+#include <QHash>
+#include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +20,15 @@ bool isRefusal(const QString& button) {
     return lower == QStringLiteral("no") || lower == QStringLiteral("cancel");
 }
 
+bool isAnswer(const QString& button, const char* answer) { return button.compare(QLatin1String(answer), Qt::CaseInsensitive) == 0; }
+
+// Yes and No read the same in every alert, whatever case the caller wrote.
+QString shownTitle(const QString& button) {
+    if (isAnswer(button, "yes")) return QStringLiteral("Yes");
+    if (isAnswer(button, "no")) return QStringLiteral("No");
+    return button;
+}
+
 QMessageBox::Icon iconFor(const QString& title, const QStringList& buttons) {
     if (title == QStringLiteral("Error")) return QMessageBox::Warning;
     return buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information;
@@ -29,22 +40,33 @@ QWidget* QtUserInterface::dialogParent() {
     return QApplication::activeWindow();
 }
 
+QList<int> QtUserInterface::shownOrder(const QStringList& buttons) {
+    QList<int> order;
+    for (int i = 0; i < buttons.size(); ++i) order << i;
+    const auto yes = std::find_if(buttons.begin(), buttons.end(), [](const QString& b) { return isAnswer(b, "yes"); });
+    const auto no = std::find_if(buttons.begin(), buttons.end(), [](const QString& b) { return isAnswer(b, "no"); });
+    // No always stands before Yes, whichever order the question was asked in.
+    if (yes != buttons.end() && no != buttons.end() && yes < no)
+        order.swapItemsAt(int(yes - buttons.begin()), int(no - buttons.begin()));
+    return order;
+}
+
 int QtUserInterface::alert(const QString& title, const QString& message, const QStringList& buttons) {
     const QStringList titles = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons.mid(0, 3);
     QMessageBox box(iconFor(title, titles), title, message, QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
-    QList<QAbstractButton*> added;
-    for (const QString& buttonTitle : titles) {
-        // Every platform layout keeps action buttons in the order they were
-        // added, so the buttons read in the order the caller gave.
-        QPushButton* button = box.addButton(buttonTitle, QMessageBox::ActionRole);
-        if (isRefusal(buttonTitle) || titles.size() == 1) box.setEscapeButton(button);
-        added << button;
+    QHash<QAbstractButton*, int> positions;
+    QPushButton* firstGiven = nullptr;
+    for (int index : shownOrder(titles)) {
+        // Every platform layout keeps action buttons in the order they were added.
+        QPushButton* button = box.addButton(shownTitle(titles[index]), QMessageBox::ActionRole);
+        if (isRefusal(titles[index]) || titles.size() == 1) box.setEscapeButton(button);
+        if (index == 0) firstGiven = button;
+        positions.insert(button, index + 1);
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setDefaultButton(firstGiven);
     box.exec();
-    const int position = int(added.indexOf(box.clickedButton()));
-    return position < 0 ? 1 : position + 1;
+    return positions.value(box.clickedButton(), 1);
 }
 
 int QtUserInterface::popover(const QString& title, const QString& message, const QStringList& buttons) {

@@ -20,6 +20,9 @@ public:
 
     // "Kestrix S production (*.kestrixss)" and the like, for file dialogs.
     static QString nameFilterFor(const QStringList& extensions);
+    // The order the buttons are shown in, as positions in `buttons`: as
+    // given, except that No stands before Yes in every question.
+    static QList<int> shownOrder(const QStringList& buttons);
 
 private:
     static QWidget* dialogParent();

@@ -97,6 +97,7 @@ TEST_F(ShotRolling, AContinuousRunKeepsTheTakeAndRepeatsTheClipNumbers) {
 }
 
 TEST_F(ShotRolling, TheFirstClipOfACameraNumbersOnFromTheHighestOfItsType) {
+    setSetting(keys::NewShotKeepsCamerasFlag, QStringLiteral("0"));  // each new setup starts with camera A alone
     rollAndCut(*window, 12);
     rollAndCut(*window, 12);
     env.ui.answerButton(QStringLiteral("Yes"));

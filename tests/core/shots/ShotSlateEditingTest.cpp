@@ -56,11 +56,13 @@ TEST_F(ShotSlateEditing, EveryRuleOfTheSlateField) {
     const Case cases[] = {
         {"", {}, false, "", false, "The slate cannot be empty."},
         {"45", {QStringLiteral("NO")}, false, "", false, "Are you sure you want to change the slate from 41 to 45?"},
-        {"40", {QStringLiteral("YES")}, false, "42", true, "already used by another setup of this shoot day"},
-        {"30", {QStringLiteral("YES"), QStringLiteral("NO")}, false, "42", true, "was used on an earlier shoot day"},
+        // A slate of the day is refused with one alert, and the field gets the setup's own slate back.
+        {"40", {}, false, "", false, "already used by another setup of this shoot day"},
+        {"30", {QStringLiteral("YES"), QStringLiteral("NO")}, false, "", false, "was used on an earlier shoot day"},
     };
     for (const Case& c : cases) {
         const QString before = window->slate();
+        env.ui.clear();
         for (const QString& answer : c.answers) env.ui.answerButton(answer);
         const ShotWindowController::SlateEdit edit = window->changeSlate(QString::fromLatin1(c.typed));
         EXPECT_EQ(edit.accepted, c.accepted) << c.typed;
@@ -70,6 +72,10 @@ TEST_F(ShotSlateEditing, EveryRuleOfTheSlateField) {
         EXPECT_TRUE(env.ui.last()->message.contains(QString::fromLatin1(c.lastMessage))) << env.ui.last()->message.toStdString();
         EXPECT_EQ(storedSlate(), before) << "nothing is saved for " << c.typed;
     }
+    // The refused slate of the day asked nothing before refusing.
+    env.ui.clear();
+    window->changeSlate(QStringLiteral("40"));
+    EXPECT_EQ(env.ui.shown().size(), 1u);
 }
 
 TEST_F(ShotSlateEditing, AnEarlierDaysSlateContinuesItsTakeNumbers) {

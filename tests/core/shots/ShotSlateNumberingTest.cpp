@@ -78,8 +78,10 @@ TEST_F(ShotSlateProposals, RunningAndDaySlatesAcrossDays) {
         for (const QString& day : {day1, day2}) {
             auto window = openWindow(day);
             slates << window->slate();
+            rollAndCut(*window, 10);
             window->setupNewShot();
             slates << window->slate();
+            rollAndCut(*window, 10);
         }
         slates << openWindow(day2, QStringLiteral("Wild Track"))->slate();
         EXPECT_EQ(slates, c.expected) << c.method;

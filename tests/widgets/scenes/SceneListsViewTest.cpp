@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,32 @@ TEST_F(SceneListsViewTest, SearchFieldsDriveTheController) {
     EXPECT_EQ(view->table()->model()->rowCount(), 0);
     emit view->scriptSearchField()->textEdited(QString());
     EXPECT_EQ(view->table()->model()->rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace kestrix
+
+namespace kestrix {
+namespace {
+
+// The scene list shows its sort column, fits its columns to their content
+// until the user sets widths, and shows a search's count in the window.
+TEST_F(SceneListsViewTest, TheListShowsItsSortItsWidthsAndTheSearchCount) {
+    QHeaderView* header = view->table()->horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 0) << "sorted by scene number";
+
+    view->rememberColumnWidths(env.defaults);
+    header->resizeSection(1, 333);
+    SceneListsView again(*document, *controller);
+    again.rememberColumnWidths(env.defaults);
+    EXPECT_EQ(again.table()->horizontalHeader()->sectionSize(1), 333);
+
+    env.ui.clear();
+    view->sceneSearchField()->setText(QStringLiteral("1, 3"));
+    emit view->sceneSearchField()->editingFinished();
+    EXPECT_TRUE(env.ui.shown().empty()) << "no modal alert";
+    EXPECT_EQ(view->searchResult()->text(), QStringLiteral("One or more matches were found in 2 scenes."));
 }
 
 }  // namespace

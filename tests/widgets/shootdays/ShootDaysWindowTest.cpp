@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -14,6 +16,8 @@
 #include "shootdays/ShootDaySchedule.h"
 #include "shootdays/ShootDaysViewController.h"
 #include "shootdays/ShootDaysWindow.h"
+#include "mail/MailHandoff.h"
+#include "shots/ShotWindowController.h"
 
 namespace kestrix {
 namespace {
@@ -70,6 +74,32 @@ TEST_F(ShootDaysWindowView, ARefusedTitleIsPutBack) {
     window->titleField()->setModified(true);
     emit window->titleField()->editingFinished();
     EXPECT_EQ(window->titleField()->text(), QStringLiteral("Day 1"));
+}
+
+// A double-click on a logged slate or on a setup opens that setup in the shot window.
+TEST_F(ShootDaysWindowView, ADoubleClickedSlateOrSetupOpensItsSetup) {
+    const MailHandoff mail = MailHandoff::fromUserDefaults(env.app.defaults());
+    ShotWindowServices services{*document->currentProduction(), env.ui, env.notifications, mail,
+                                [] { return QDateTime::currentDateTime(); }, TimecodeSource::from(env.app.timecode())};
+    ShotWindowController shots(services, document->lastSelectedEpisodeUUID(), days[0], QStringLiteral("SHOT"));
+    ASSERT_TRUE(shots.open());
+    shots.rollCamera(1);
+    shots.rollCamera(1);
+    window->dayList()->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->slateGrid()->model()->rowCount(), 1);
+
+    QSignalSpy opened(window, &ShootDaysWindow::setupOpenRequested);
+    emit window->slateGrid()->doubleClicked(window->slateGrid()->model()->index(0, 0));
+    auto* setups = window->findChild<QTableWidget*>(QStringLiteral("setups"));
+    ASSERT_EQ(setups->rowCount(), 1);
+    emit setups->cellDoubleClicked(0, 0);
+    ASSERT_EQ(opened.size(), 2);
+    for (const QList<QVariant>& request : opened) {
+        EXPECT_EQ(request.at(0).toString(), days[0]);
+        EXPECT_EQ(request.at(1).toString(), QStringLiteral("SHOT"));
+        EXPECT_EQ(request.at(2).toString(), shots.currentTake()->uuid());
+    }
 }
 
 TEST_F(ShootDaysWindowView, ClosesWithTheDocument) {

@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/AppController.h"
 #include "app/Document.h"
@@ -17,6 +19,7 @@
 #include "settings/UserDefaults.h"
 #include "shootdays/DayClipTableModel.h"
 #include "shootdays/DayClips.h"
+#include "shots/AfterTakeNotes.h"
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/InterruptedTakeBar.h"
 #include "shots/InterruptedTakes.h"
@@ -79,6 +82,24 @@ protected:
         return nullptr;
     }
 
+    // The window shown and active, so that its shortcuts take key presses.
+    void activate(QWidget* shown) {
+        shown->show();
+        QApplication::setActiveWindow(shown);
+    }
+
+    // The after-take notes open now, if any.
+    AfterTakeNotesDialog* openSheet() {
+        for (AfterTakeNotesDialog* sheet : window->findChildren<AfterTakeNotesDialog*>())
+            if (sheet->isVisible()) return sheet;
+        return nullptr;
+    }
+
+    QString selectComments(int row) {
+        const QString uuid = window->controller().takeList().at(row).clip.uuid();
+        return document->currentProduction()->get(QStringLiteral("tblClip"), uuid)->text(QStringLiteral("selectComments"));
+    }
+
     void typeSceneNumber(const QString& number) {
         auto* field = child<QLineEdit>("sceneNumber");
         field->setText(number);
@@ -111,7 +132,8 @@ TEST_F(ShotWindowTest, ShortcutsRollAndCutWithABannerAndTheNotesSheetFollows) {
     EXPECT_TRUE(window->controller().takeRolling());
     EXPECT_FALSE(window->rollingBanner()->isHidden());
     EXPECT_TRUE(window->rollingBanner()->text().startsWith(QStringLiteral("ROLLING")));
-    EXPECT_EQ(child<QPushButton>("rollTake")->text(), QStringLiteral("CUT"));
+    EXPECT_TRUE(child<QPushButton>("rollTake")->text().startsWith(QStringLiteral("CUT\n")));
+    EXPECT_TRUE(child<QPushButton>("rollTake")->text().contains(QStringLiteral("F5")));
     EXPECT_FALSE(child<QPushButton>("newShot")->isEnabled());
     EXPECT_FALSE(child<QPushButton>("rollPickUp")->isEnabled());
 
@@ -185,6 +207,130 @@ TEST_F(ShotWindowTest, AnInterruptedTakeIsMarkedAndEndedAtATypedTime) {
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(takes->item(0, 8)->text(), QStringLiteral("Active"));
     EXPECT_DOUBLE_EQ(window->controller().takeList().first().recordedTime(), 90.0);
+}
+
+// Typing straight after Cut goes into the notes: the first space used to
+// press Done and the text was lost.
+TEST_F(ShotWindowTest, AfterCutTheNotesTakeWhatIsTyped) {
+    typeSceneNumber(QStringLiteral("24"));
+    activate(window.get());
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    ASSERT_TRUE(window->controller().takeRolling());
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    ASSERT_FALSE(window->controller().takeRolling());
+    AfterTakeNotesDialog* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(sheet);
+    EXPECT_EQ(sheet->focusWidget(), sheet->commentsField());
+    QTest::keyClicks(sheet->focusWidget(), QStringLiteral("Soft focus at the end"));
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(selectComments(0), QStringLiteral("Soft focus at the end"));
+}
+
+// The roll keys in the open notes keep the notes, close them and roll.
+TEST_F(ShotWindowTest, RollKeysInTheNotesStoreThemCloseThemAndRoll) {
+    typeSceneNumber(QStringLiteral("24"));
+    activate(window.get());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_Return, Qt::ControlModifier}, {Qt::Key_P, Qt::ControlModifier}};
+    int take = 0;
+    for (const auto& [key, modifiers] : keys) {
+        window->rollOrCut(1);
+        window->rollOrCut(1);
+        ++take;
+        AfterTakeNotesDialog* sheet = openSheet();
+        ASSERT_NE(sheet, nullptr) << take;
+        QApplication::setActiveWindow(sheet);
+        QTest::keyClicks(sheet->commentsField(), QStringLiteral("Note %1").arg(take));
+        QTest::keyClick(sheet->commentsField(), key, modifiers);
+        EXPECT_FALSE(sheet->isVisible()) << take;
+        EXPECT_TRUE(window->controller().takeRolling()) << take;
+        EXPECT_EQ(selectComments(int(window->controller().takeList().size()) - 2), QStringLiteral("Note %1").arg(take));
+        window->rollOrCut(1);  // any roll button cuts
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (AfterTakeNotesDialog* next = openSheet()) next->finish();
+        QApplication::setActiveWindow(window.get());
+    }
+}
+
+// A description typed and rolled without leaving the field is kept, as is a
+// next clip number still being edited.
+TEST_F(ShotWindowTest, RollingFromAFieldStoresWhatTheFieldHolds) {
+    typeSceneNumber(QStringLiteral("24"));
+    activate(window.get());
+    auto* description = child<QLineEdit>("description");
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("Wide on the door"));
+    QTest::keyClick(description, Qt::Key_F5);
+    ASSERT_TRUE(window->controller().takeRolling());
+    EXPECT_EQ(window->controller().description(), QStringLiteral("Wide on the door"));
+    EXPECT_EQ(description->text(), QStringLiteral("Wide on the door"));
+    QTest::keyClick(description, Qt::Key_F5);
+    if (AfterTakeNotesDialog* sheet = openSheet()) sheet->finish();
+
+    auto* cameras = child<QTableWidget>("cameras");
+    cameras->setCurrentCell(0, 2);
+    cameras->editItem(cameras->item(0, 2));
+    QWidget* editor = cameras->indexWidget(cameras->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    auto* clipField = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(clipField, nullptr);
+    clipField->selectAll();
+    QTest::keyClicks(clipField, QStringLiteral("77"));
+    window->rollOrCut(1);
+    EXPECT_EQ(window->controller().takeList().last().clip.text(QStringLiteral("clipNumber")), QStringLiteral("77"));
+}
+
+TEST_F(ShotWindowTest, TheNextClipIsShownAsAProposal) {
+    typeSceneNumber(QStringLiteral("24"));
+    auto* cameras = child<QTableWidget>("cameras");
+    EXPECT_EQ(cameras->item(0, 2)->text(), QStringLiteral("1"));
+    window->rollOrCut(1);
+    EXPECT_EQ(cameras->item(0, 2)->text(), QStringLiteral("2"));
+    window->rollOrCut(1);
+    if (AfterTakeNotesDialog* sheet = openSheet()) sheet->finish();
+    EXPECT_EQ(cameras->item(0, 2)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(cameras->item(0, 2)->font().italic());
+}
+
+// Double-click, Enter or the context menu on the take list opens a take's notes again.
+TEST_F(ShotWindowTest, ATakesNotesReopenFromTheTakeList) {
+    typeSceneNumber(QStringLiteral("24"));
+    activate(window.get());
+    for (int take = 0; take < 2; ++take) {
+        window->rollOrCut(1);
+        window->rollOrCut(1);
+        ASSERT_NE(openSheet(), nullptr);
+        openSheet()->finish();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto* takes = child<TakeListTable>("takeList");
+    takes->setCurrentCell(0, 0);
+    QTest::keyClick(takes, Qt::Key_Return);
+    AfterTakeNotesDialog* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->notes().rows().first().clip.uuid(), window->controller().takeList().first().clip.uuid());
+    sheet->finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit takes->cellDoubleClicked(1, 0);
+    ASSERT_NE(openSheet(), nullptr);
+    EXPECT_EQ(window->controller().takeNumberText(), QStringLiteral("2"));
+}
+
+TEST_F(ShotWindowTest, TheStopwatchReadsMinutesSecondsAndHundredths) {
+    EXPECT_EQ(ShotWindow::stopwatchText(QStringLiteral("0:00")), QStringLiteral("0:00.00"));
+    EXPECT_EQ(ShotWindow::stopwatchText(QStringLiteral("9.25")), QStringLiteral("0:09.25"));
+    EXPECT_EQ(ShotWindow::stopwatchText(QStringLiteral("59.50")), QStringLiteral("0:59.50"));
+    EXPECT_EQ(ShotWindow::stopwatchText(QStringLiteral("12:03.25")), QStringLiteral("12:03.25"));
+    EXPECT_GE(child<QLabel>("stopwatchReadout")->font().pointSize(), 28);
+}
+
+TEST_F(ShotWindowTest, EscapeClosesTheTakeNotes) {
+    TakeNotesWindow* notes = window->takeNotesWindow();
+    activate(notes);
+    ASSERT_TRUE(notes->isVisible());
+    QTest::keyClick(notes, Qt::Key_Escape);
+    EXPECT_FALSE(notes->isVisible());
 }
 
 TEST_F(ShotWindowTest, TheBannerShowsTheRunningTime) {

@@ -120,7 +120,7 @@ void SceneListsController::displaySceneList(SceneList list) {
         setRowsAndSelect(remembered, lookups);
         if (list == SceneList::CurrentVersions) {
             updateTotalsControl();
-            tellSearchMatches();
+            noteSearchMatches();
         }
         fillStatistics();
     });
@@ -135,10 +135,16 @@ void SceneListsController::fillCurrentScenes(const SceneQueries& queries, const 
     SceneSorter(lookups).sortByIdentifier(scenes_, sortIdentifier_);
 }
 
-void SceneListsController::tellSearchMatches() {
-    if (!isSearching() || scenes_.isEmpty()) return;
-    ui_.alert(QStringLiteral("Kestrix"),
-              QStringLiteral("One or more matches were found in %1 scenes.").arg(scenes_.size()), {kOk});
+// The count stays in the window beside the search: a modal alert at every
+// search would stop the typing.
+void SceneListsController::noteSearchMatches() {
+    QString text;
+    if (isSearching())
+        text = scenes_.isEmpty() ? QStringLiteral("No scenes found.")
+                                 : QStringLiteral("One or more matches were found in %1 scenes.").arg(scenes_.size());
+    if (text == searchResultText_) return;
+    searchResultText_ = text;
+    emit searchResultChanged();
 }
 
 void SceneListsController::clearSearchMarks() {

@@ -68,6 +68,9 @@ public:
     // Sorting of the current list by a column identifier.
     QString sortIdentifier() const { return sortIdentifier_; }
     void sortByColumn(const QString& identifier);
+    // What the last search found, shown beside the search fields; "" when
+    // no search is on.
+    QString searchResultText() const { return searchResultText_; }
     void sortCurrentScenesList();
 
     // Searching the current list. Ending an edit with text clears the other
@@ -107,6 +110,7 @@ signals:
     void selectionChanged(int row);
     void buttonsChanged();
     void searchTextsChanged();
+    void searchResultChanged();
     void statisticsChanged();
     void sceneWindowRequested(const QString& sceneUUID, bool wishListMode);
     void sceneWindowCloseRequested(const QString& sceneUUID);
@@ -120,7 +124,7 @@ private:
     bool guarded(const char* operation, const std::function<void()>& work);
 
     void fillCurrentScenes(const SceneQueries& queries, const SceneLookups& lookups);
-    void tellSearchMatches();
+    void noteSearchMatches();
     void clearSearchMarks();
     void applySearchResult(const SceneSearchResult& result);
     void updateTotalsControl();
@@ -148,6 +152,7 @@ private:
     QList<SceneListRow> rows_;
     int selected_ = -1;
     QString sortIdentifier_ = kSceneNumberSort;
+    QString searchResultText_;
     bool skipFirstSceneVisible_ = false;
     QString sceneSearch_;
     QString scriptSearch_;

@@ -38,15 +38,15 @@ TEST_F(SceneListsSearch, SceneCriteriaMatchNumbersRangesAndHeadings) {
         env.ui.clear();
         controller->endSceneSearchEdit(QString::fromLatin1(c.criteria));
         EXPECT_EQ(sceneNumbers(), c.found) << c.criteria;
-        if (c.found.isEmpty()) {
-            EXPECT_TRUE(env.ui.shown().empty()) << c.criteria;
-        } else {
-            ASSERT_NE(env.ui.last(), nullptr);
-            EXPECT_EQ(env.ui.last()->title, QStringLiteral("Kestrix"));
-            EXPECT_EQ(env.ui.last()->message,
-                      QStringLiteral("One or more matches were found in %1 scenes.").arg(c.found.size()));
-        }
+        // The count is shown in the window; no alert stops the typing.
+        EXPECT_TRUE(env.ui.shown().empty()) << c.criteria;
+        EXPECT_EQ(controller->searchResultText(),
+                  c.found.isEmpty() ? QStringLiteral("No scenes found.")
+                                    : QStringLiteral("One or more matches were found in %1 scenes.").arg(c.found.size()))
+            << c.criteria;
     }
+    controller->endSceneSearchEdit(QString());
+    EXPECT_TRUE(controller->searchResultText().isEmpty());
 }
 
 TEST_F(SceneListsSearch, ScriptTextSearchMarksTheMatchingParts) {
@@ -69,17 +69,20 @@ TEST_F(SceneListsSearch, OneFieldClearsTheOtherAndTheSameTextDoesNotSearchAgain)
     EXPECT_TRUE(controller->scriptSearchText().isEmpty());
     EXPECT_EQ(sceneNumbers(), QStringList{QStringLiteral("1")});
 
-    env.ui.clear();
+    int searches = 0;
+    QObject::connect(controller.get(), &SceneListsController::rowsReset, [&] { ++searches; });
     controller->endSceneSearchEdit(QStringLiteral("1"));
-    EXPECT_TRUE(env.ui.shown().empty());  // not run again
+    EXPECT_EQ(searches, 0);  // not run again
 
     controller->sceneSearchEdited(QString());
     EXPECT_EQ(controller->rows().size(), 7);
     EXPECT_FALSE(controller->isSearching());
     EXPECT_FALSE(controller->rows().first().criteriaMatch);
     // The forgotten text runs again when typed again.
+    searches = 0;
     controller->endSceneSearchEdit(QStringLiteral("1"));
-    EXPECT_EQ(env.ui.shown().size(), 1u);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(controller->searchResultText(), QStringLiteral("One or more matches were found in 1 scenes."));
 }
 
 TEST_F(SceneListsSearch, UpAndDownWaitUntilTheSearchIsCleared) {
