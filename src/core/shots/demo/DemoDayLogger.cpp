@@ -78,7 +78,7 @@ void DemoDayLogger::logDay(const QString& stripBoardDayUUID, const DemoDayPlan& 
 // Crew call in the morning, or just before noon when most of the day is
 // night scenes; the first setup is lit while the actors get ready.
 void DemoDayLogger::callTheDay(const DemoDayPlan& plan, const QDate& date) {
-    QTime call = secondUnit_ ? QTime(8, 0) : mostlyNight(plan) ? QTime(11, 30) : QTime(7, 0);
+    QTime call = secondUnit_ ? QTime(8, 0) : mostlyNight(plan) ? QTime(10, 30) : QTime(7, 0);
     call = call.addSecs(random_.bounded(-2, 3) * 15 * kMinute);
     const QDateTime crewCall(date, call);
     recordTime("crewCallTime", crewCall);
@@ -101,12 +101,12 @@ bool DemoDayLogger::mostlyNight(const DemoDayPlan& plan) const {
     return night * 2 > all;
 }
 
-// A main-unit day has some eighteen to thirty setups, shared out by the
+// A main-unit day has some twenty-two to thirty-four setups, shared out by the
 // eighths of its scenes; pick-ups, reshoots and second-unit shots need few.
 QList<int> DemoDayLogger::setupsForPieces(const DemoDayPlan& plan) {
     int eighths = 0;
     for (const DemoScenePiece& piece : plan.pieces) eighths += piece.eighths;
-    const int daySetups = random_.bounded(18, 31);
+    const int daySetups = random_.bounded(22, 35);
     QList<int> setups;
     for (const DemoScenePiece& piece : plan.pieces) {
         if (piece.pickUp) setups << random_.bounded(2, 6);
@@ -121,7 +121,7 @@ void DemoDayLogger::shootPiece(const DemoScenePiece& piece, int setups) {
     for (int setup = 0; setup < setups; ++setup) {
         takeMealWhenDue();
         const bool sameScene = setup > 0;
-        advanceSeconds(sameScene ? 4 * kMinute : 10 * kMinute, sameScene ? 10 * kMinute : 25 * kMinute);
+        advanceSeconds(sameScene ? 5 * kMinute : 12 * kMinute, sameScene ? 12 * kMinute : 30 * kMinute);
         shootSetup(sameScene, scene, takeSeconds(piece, setup == 0));
     }
     if (!piece.pickUp) creditPiece(piece);
@@ -151,7 +151,7 @@ void DemoDayLogger::shootSetup(bool sameScene, const Record& scene, int seconds)
     const int cameras = random_.bounded(20);
     addCameras(secondUnit_ || cameras < 4 ? 1 : cameras < 12 ? 2 : 3);
     // Most setups need a few takes, some many more; long takes fewer.
-    int takes = random_.bounded(1, 4) + random_.bounded(0, 4);
+    int takes = random_.bounded(1, 5) + random_.bounded(0, 4);
     if (seconds > 3 * kMinute) takes = std::max(1, takes / 2);
     for (int take = 0; take < takes; ++take) {
         lastTakeOfSetup_ = take + 1 == takes;
@@ -206,7 +206,7 @@ void DemoDayLogger::shootTake(int takeIndex, int seconds) {
     window_->rollCamera(rollType);
     for (const ShotCamera& camera : window_->cameras()) secondsOnRoll_[camera.cameraTypeUUID] += seconds + kRollSeconds;
     secondsOnSoundRoll_ += seconds + kRollSeconds;
-    advanceSeconds(45, 100);
+    advanceSeconds(kMinute, 2 * kMinute);
 }
 
 // The after-take notes: the setup's last take and some others are circled.

@@ -2,7 +2,9 @@
 
 #include "model/DatabaseError.h"
 #include "model/Production.h"
+#include "mail/MailHandoff.h"
 #include "shootdays/AddShootDayController.h"
+#include "shootdays/ShootDaysViewController.h"
 #include "shootdays/UnitsController.h"
 
 namespace kestrix {
@@ -23,7 +25,20 @@ QList<Record> DemoShootDays::addSecondUnitDays(const QList<QDate>& dates) {
     const Record block = AddShootDayController(production_, ui_, notifications_).addBlock(unit.uuid(), dates.first());
     QList<Record> days;
     for (const QDate& date : dates) days << addDay(date, unit.uuid(), block.uuid());
+    retitleSecondUnitDays(days);
     return days;
+}
+
+// "2nd Unit Day 1", ... so that a day title names one day of the shoot.
+void DemoShootDays::retitleSecondUnitDays(QList<Record>& days) {
+    const MailHandoff mail(QStringLiteral("true"));
+    ShootDaysViewController book(production_, ui_, notifications_, mail, [] { return QDateTime::currentDateTime(); });
+    for (qsizetype index = 0; index < days.size(); ++index) {
+        book.setCurrentlyEditingShootDay(days[index].uuid());
+        if (!book.changeDayTitle(QStringLiteral("2nd Unit Day %1").arg(index + 1)))
+            throw DatabaseError("A second-unit day could not be retitled.");
+        days[index] = *production_.get(QStringLiteral("tblStripBoardDay"), days[index].uuid());
+    }
 }
 
 Record DemoShootDays::addDay(const QDate& date, const QString& unitUUID, const QString& blockUUID) {

@@ -20,7 +20,8 @@ public:
         : production_(production), ui_(ui), notifications_(notifications) {}
 
     QList<Record> addDays(int count, const QDate& firstDay);
-    // Adds a unit titled "Second Unit" with a block from the first date.
+    // Adds a unit titled "Second Unit" with a block from the first date; its
+    // days are titled "2nd Unit Day 1", "2nd Unit Day 2", ...
     QList<Record> addSecondUnitDays(const QList<QDate>& dates);
 
     // `count` weekdays from `firstDay` on.
@@ -32,6 +33,7 @@ public:
 private:
     QString firstBlockOfMainUnit() const;
     Record addDay(const QDate& date, const QString& unitUUID, const QString& blockUUID);
+    void retitleSecondUnitDays(QList<Record>& days);
 
     Production& production_;
     UserInterface& ui_;
