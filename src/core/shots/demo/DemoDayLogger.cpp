@@ -102,14 +102,15 @@ bool DemoDayLogger::mostlyNight(const DemoDayPlan& plan) const {
 }
 
 // A main-unit day has some twenty-two to thirty-four setups, shared out by the
-// eighths of its scenes; pick-ups, reshoots and second-unit shots need few.
+// eighths of its scenes; a reshoot, a pick-up or a second-unit shot needs
+// fewer, though a pick-up day gives each of its scenes several.
 QList<int> DemoDayLogger::setupsForPieces(const DemoDayPlan& plan) {
     int eighths = 0;
     for (const DemoScenePiece& piece : plan.pieces) eighths += piece.eighths;
     const int daySetups = random_.bounded(22, 35);
     QList<int> setups;
     for (const DemoScenePiece& piece : plan.pieces) {
-        if (piece.pickUp) setups << random_.bounded(2, 6);
+        if (piece.pickUp) setups << (pickUpDay_ ? random_.bounded(5, 11) : random_.bounded(2, 6));
         else if (secondUnit_) setups << random_.bounded(1, 4);
         else setups << std::max(1, (daySetups * piece.eighths + eighths / 2) / std::max(1, eighths));
     }
