@@ -1,5 +1,5 @@
-// The shot window on a long production: a generated shoot of 60 days (about
-// 30,000 clips, made once and kept in the temporary folder, or at
+// The shot window on a long production: the demo production's feature script
+// shot in 60 days (made once and kept in the temporary folder, or at
 // $KESTRIX_BENCH_PRODUCTION). Measures opening the file with its main-window
 // data, opening the shot window on a day, and rolling and cutting a take on a
 // two-camera setup. Aims: opening under 300 ms, roll to stamp under 5 ms.
@@ -23,7 +23,7 @@
 #include "shots/DayClipListing.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "shots/ShotWindowController.h"
-#include "shots/demo/DemoProductionGenerator.h"
+#include "shots/demo/DemoProductionBuilder.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
 
@@ -37,7 +37,7 @@ constexpr int kTakesPerSetup = 10;
 QString cachedProductionPath() {
     const QString configured = qEnvironmentVariable("KESTRIX_BENCH_PRODUCTION");
     if (!configured.isEmpty()) return configured;
-    return QDir::temp().filePath(QStringLiteral("kestrix-shot-bench-%1days-v1.kestrixss").arg(kDays));
+    return QDir::temp().filePath(QStringLiteral("kestrix-shot-bench-%1days-v2.kestrixss").arg(kDays));
 }
 
 // The settings (and so the account) kept beside the generated production:
@@ -79,12 +79,13 @@ private:
         QFile::remove(partial);
         {
             Document document(app_);
-            if (document.createAt(partial, AppController::Feature, false) != Document::Status::Opened)
-                qFatal("The benchmark production could not be created.");
-            document.endTitleEdit(QStringLiteral("Harbour Lights"));
             DemoOptions options;
             options.days = kDays;
-            DemoProductionGenerator(*document.currentProduction()).generate(options);
+            try {
+                DemoProductionBuilder(app_).build(document, partial, QStringLiteral("Low Water"), QString(), options);
+            } catch (const std::runtime_error& error) {
+                qFatal("The benchmark production could not be made: %s", error.what());
+            }
         }
         QFile::rename(partial, target);
     }

@@ -39,7 +39,7 @@ void printSummary(const DemoSummary& summary) {
 int demo(CliContext& context, const CliArguments& arguments) {
     const QString path = arguments.positional(0, QStringLiteral("FILE"));
     const DemoOptions options = optionsFrom(arguments);
-    const QString title = arguments.option(QStringLiteral("title"), QStringLiteral("Harbour Lights"));
+    const QString title = arguments.option(QStringLiteral("title"), QStringLiteral("Low Water"));
     if (title.trimmed().isEmpty()) throw UsageError(QStringLiteral("--title must not be empty."));
     NewProductionTarget::check(context, path);
     context.ensureSignedIn();

@@ -131,7 +131,7 @@ DocumentWindow* KestrixApplication::openDemoProduction() {
     try {
         DemoOptions options;
         options.days = 3;
-        DemoProductionBuilder(*app_).build(*document, path, QStringLiteral("Harbour Lights"), QString(), options,
+        DemoProductionBuilder(*app_).build(*document, path, QStringLiteral("Low Water"), QString(), options,
                                            [&](int day, int days) { progress->setProgress(day, days); });
     } catch (const std::runtime_error& error) {
         app_->ui().alert(QStringLiteral("Demo Production"), QString::fromUtf8(error.what()), {QStringLiteral("OK")});

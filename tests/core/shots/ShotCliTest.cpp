@@ -43,9 +43,9 @@ TEST_F(ShotCli, DemoLogsItsDaysAndClipsPrintsThem) {
     ASSERT_EQ(demo.exitCode, 0) << demo.err.toStdString();
     const QJsonObject summary = QJsonDocument::fromJson(demo.out.toUtf8()).object();
     EXPECT_EQ(summary[QStringLiteral("days")].toInt(), 2);
-    EXPECT_EQ(summary[QStringLiteral("scenes")].toInt(), 12);  // the bundled screenplay, imported
-    EXPECT_GE(summary[QStringLiteral("setups")].toInt(), 2 * 20);
-    EXPECT_LE(summary[QStringLiteral("setups")].toInt(), 2 * (40 + 2));
+    EXPECT_EQ(summary[QStringLiteral("scenes")].toInt(), 124);  // the bundled feature script, three of them omitted
+    EXPECT_GE(summary[QStringLiteral("setups")].toInt(), 2 * 15);
+    EXPECT_LE(summary[QStringLiteral("setups")].toInt(), 2 * 40);
 
     const QJsonArray clips = clipsOfDay(QStringLiteral("Demo.kestrixss"), QStringLiteral("day 1"));
     ASSERT_GT(clips.size(), 100);

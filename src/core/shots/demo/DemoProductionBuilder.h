@@ -11,12 +11,12 @@ class AppController;
 class Document;
 
 // Builds a whole demo production: a new file, the script imported as its
-// first revision (our own short screenplay unless another is given), then the
+// first revision (our own feature script unless another is given), then the
 // shoot days logged through the shot window. Used by `kestrix-cli demo` and by
 // the application when it is started without a file.
 class DemoProductionBuilder {
 public:
-    static inline const QString kBundledScript = QStringLiteral(":/demo/harbour-lights.fountain");
+    static inline const QString kBundledScript = QStringLiteral(":/demo/low-water.fountain");
 
     explicit DemoProductionBuilder(AppController& app) : app_(app) {}
 
