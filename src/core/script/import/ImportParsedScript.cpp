@@ -64,6 +64,7 @@ ImportResult ImportParsedScript::importInTransaction() {
     prepare(production_.retainScriptRevisionsForEpisodeUUID(request_.episodeUUID));
     characters_->ensureDefaultCharacterType();
     characters_->load();
+    characters_->noteScriptCues(scriptCues());
     context_->currentScenes = queries_->currentScenes();
     context_->notInScript = scenesNotInScript();
     formats_->applyParsedElements(request_.script.elements);
@@ -112,6 +113,7 @@ void ImportParsedScript::prepare(const QList<Record>& revisions) {
     versionStore_ = std::make_unique<SceneVersionStore>(*context_, *matcher_);
     ranges_ = std::make_unique<OmittedRangeImport>(*context_, *versionCheck_);
     intExts_ = queries_->intExts();
+    timeOfDayTerms_ = TimeOfDayTerms(queries_->dayNightTitles());
     for (const ParsedScriptPart& part : request_.script.scriptParts) partsBySceneID_[part.sceneID] << part;
 }
 
@@ -186,8 +188,11 @@ void ImportParsedScript::addParts(ImportedScene& incoming) {
 }
 
 void ImportParsedScript::recognizeHeading(ImportedScene& incoming, Record& part) {
-    const RecognizedHeading heading = SceneHeadingRecognizer::recognize(part.text(kText), intExtTitles());
+    const RecognizedHeading heading =
+        SceneHeadingRecognizer::recognize(part.text(kText), intExtTitles(), timeOfDayTerms_);
     Record& scene = incoming.scene;
+    if (heading.kind == RecognizedHeading::Kind::NotAHeading && incoming.parsed.headingMarkedInFile)
+        return keepUnrecognizedHeading(incoming, part);
     if (heading.kind == RecognizedHeading::Kind::NotAHeading) {
         part.setValue(kPartType, PartAction);
         scene.setValue(kHasHeading, 0);
@@ -211,6 +216,17 @@ void ImportParsedScript::recognizeHeading(ImportedScene& incoming, Record& part)
     scene.setValue(QStringLiteral("sceneHeading"), part.text(kText).trimmed());
 }
 
+// A heading the file marks as one but that names no int/ext ("LATER",
+// "BACK OUTSIDE WITH MARY AND HENRY") is its own location.
+void ImportParsedScript::keepUnrecognizedHeading(ImportedScene& incoming, const Record& part) {
+    Record& scene = incoming.scene;
+    const QString heading = part.text(kText).trimmed();
+    scene.setValue(QStringLiteral("extension"), QString());
+    scene.setValue(QStringLiteral("sceneLocationUUID"), queries_->sceneLocationUUIDForNewSceneLocationWithTitle(
+                                                            SceneHeadingRecognizer::trimmedLocation(heading)));
+    scene.setValue(QStringLiteral("sceneHeading"), heading);
+}
+
 QString ImportParsedScript::dayNightUUIDFor(const QString& title) {
     const QString found = queries_->dayNightUUIDForTitle(title);
     if (!found.isEmpty()) return found;
@@ -220,6 +236,13 @@ QString ImportParsedScript::dayNightUUIDFor(const QString& title) {
     dayNight.setValue(kSortOrder, queries_->maxDayNightSortOrder() + 1);
     production_.insert(dayNight);
     return dayNight.uuid();
+}
+
+QStringList ImportParsedScript::scriptCues() const {
+    QStringList cues;
+    for (const ParsedScriptPart& part : request_.script.scriptParts)
+        if (part.partType == PartDialogue || part.partType == PartDualDialogue) cues << part.character;
+    return cues;
 }
 
 QStringList ImportParsedScript::intExtTitles() const {
