@@ -41,6 +41,7 @@ const QStringList& TimeOfDayTerms::builtInContinuityWords() {
         QStringLiteral("SIMULTANEOUS"),     QStringLiteral("LATER"),           QStringLiteral("A LITTLE LATER"),
         QStringLiteral("MUCH LATER"),       QStringLiteral("LATER THAT DAY"),  QStringLiteral("LATER THAT NIGHT"),
         QStringLiteral("SHORTLY AFTER"),    QStringLiteral("SHORTLY AFTERWARDS"),
+        QStringLiteral("SHORTLY THEREAFTER"),
     };
     return words;
 }
@@ -55,7 +56,7 @@ TimeOfDayTerms::TimeOfDayTerms(const QStringList& dayNightTitles) {
 
 QString TimeOfDayTerms::timeTermOf(const QString& segment) const {
     static const QRegularExpression qualifier(
-        QStringLiteral("^(ANOTHER|PRESENT|NEXT|THE NEXT|FOLLOWING|THE FOLLOWING|THAT|SAME|EARLIER)\\s+"));
+        QStringLiteral("^(ANOTHER|PRESENT|NEXT|THE NEXT|FOLLOWING|THE FOLLOWING|THAT|SAME|EARLIER|AROUND)\\s+"));
     const QString text = termText(segment);
     if (timeTerms_.contains(key(text))) return text;
     for (const QString& part : text.split(QLatin1Char('/')))

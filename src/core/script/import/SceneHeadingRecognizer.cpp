@@ -96,8 +96,9 @@ RecognizedHeading SceneHeadingRecognizer::withKnownIntExt(const QString& heading
     result.kind = RecognizedHeading::Kind::KnownIntExt;
     result.intExtIndex = index;
     const QString rest = heading.mid(title.size() + 1).trimmed();
-    const Split split = rest.contains(dashSeparator()) ? splitAtTimeOfDay(rest, dashSeparator(), terms)
-                                                       : splitAtTimeOfDay(trimmedWhere(rest, isDot), dotSeparator(), terms);
+    const Split split = rest.contains(dashSeparator())
+                            ? splitAtTimeOfDay(rest, dashSeparator(), terms)
+                            : splitAtTimeOfDay(trimmedWhere(rest, isDot), dotSeparator(), terms);
     result.locationTitle = split.location;
     result.extension = split.timeOfDay;
     result.setsDayNight = !split.timeOfDay.isEmpty();

@@ -67,7 +67,8 @@ bool SceneVersionCheck::sameParts(const QList<Record>& existingParts, const QLis
         const Record& old = existingParts[i];
         const Record& incoming = incomingParts[i];
         if (!sameText(old, incoming, kText)) return false;
-        if ((isSpeech(old) || isSpeech(incoming)) && !sameText(old, incoming, QStringLiteral("character"))) return false;
+        const bool speech = isSpeech(old) || isSpeech(incoming);
+        if (speech && !sameText(old, incoming, QStringLiteral("character"))) return false;
     }
     return true;
 }

@@ -134,6 +134,8 @@ TEST(ImportHeadingRecognizer, TheTimeOfDayIsTheLastTimeTerm) {
         {"INT. DAY", "DAY", ""},
         {"INT. WILL'S CAR - DAY / DRIVING", "WILL'S CAR", "DAY"},
         {"EXT. SWAMP - ANOTHER DAY", "SWAMP", "DAY"},
+        {"EXT. ROOF - AROUND MIDNIGHT", "ROOF", "MIDNIGHT"},
+        {"EXT. ROOF - SHORTLY THEREAFTER", "ROOF", "SHORTLY THEREAFTER"},
         {"INT. BEDROOM - [THE NEXT] MORNING", "BEDROOM", "MORNING"},
         {"EXT. TOWN - VARIOUS SHOTS", "TOWN - VARIOUS SHOTS", ""},
     };
