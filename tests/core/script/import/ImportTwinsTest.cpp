@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "ImportTestSupport.h"
@@ -44,12 +43,7 @@ TEST_F(ImportTwins, SharedFinalDraftAndPdfTwinsAreOneScript) {
     // Big Fish is left out: Final Draft breaks two of its action paragraphs
     // over a page at a sentence, and the PDF cannot tell those from two paragraphs.
     const char* const twins[] = {"fd11-titlepage-castpage", "fd11-mostlygenius-obfuscated", "fd11-littlewomen-dual"};
-    for (const char* twin : twins) {
-        const QString finalDraft = scriptFixture(QStringLiteral("fdx/%1.fdx").arg(QLatin1String(twin)));
-        const QString pdf = scriptFixture(QStringLiteral("pdf/%1.pdf").arg(QLatin1String(twin)));
-        if (!QFileInfo::exists(finalDraft) || !QFileInfo::exists(pdf))
-            GTEST_SKIP() << "the shared screenplay fixtures are not here: " << finalDraft.toStdString();
-    }
+    KESTRIX_SKIP_WITHOUT_SHARED_SCRIPTS();
     for (const char* twin : twins) {
         SCOPED_TRACE(twin);
         document.reset();
