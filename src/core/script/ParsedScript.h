@@ -32,6 +32,10 @@ struct ParsedScene {
     int includedFlag = 1;  // 0 for an omitted scene
     QString slug;          // the heading text
     bool hasHeading = true;
+    // The file itself makes the heading one (a Scene Heading paragraph, a
+    // numbered heading): it stays the scene's heading even when it names no
+    // interior or exterior ("LATER").
+    bool headingMarkedInFile = false;
 };
 
 struct ParsedScriptPart {

@@ -57,7 +57,9 @@ TEST_F(ShotSetupFlow, NewShotOnTheSameScenesKeepsTheCamerasRollsAndSettings) {
         ASSERT_EQ(window->cameras().size(), c.cameras) << c.option;
         EXPECT_EQ(settingOf(window->cameras().first()).text(QStringLiteral("lens")), QLatin1String(c.lensOfA)) << c.option;
         EXPECT_TRUE(settingOf(window->cameras().first()).text(QStringLiteral("shotDescription")).isEmpty());
-        if (c.cameras == 2) EXPECT_EQ(window->cameras().last().cameraRollNumber, QLatin1String(c.rollOfB)) << c.option;
+        if (c.cameras == 2) {
+            EXPECT_EQ(window->cameras().last().cameraRollNumber, QLatin1String(c.rollOfB)) << c.option;
+        }
         EXPECT_EQ(window->takeList().size(), c.cameras) << "an empty clip per camera for take 1";
     }
 }

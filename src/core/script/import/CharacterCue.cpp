@@ -1,5 +1,7 @@
 #include "script/import/CharacterCue.h"
 
+#include <QRegularExpression>
+
 #include "ui/Messages.h"
 
 namespace kestrix {
@@ -18,6 +20,18 @@ CharacterCue CharacterCue::parse(const QString& cue) {
     }
     result.name = name;
     return result;
+}
+
+QStringList CharacterCue::speakers(const QString& name) {
+    static const QRegularExpression joint(QStringLiteral("\\s*(/|&|\\bAND\\b)\\s*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList names = name.split(joint, Qt::SkipEmptyParts);
+    if (names.size() < 2) return {name};
+    QStringList speakers;
+    for (const QString& part : names)
+        for (const QString& listed : part.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!listed.trimmed().isEmpty()) speakers << listed.trimmed();
+    return speakers;
 }
 
 }  // namespace kestrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kestrix {
 
@@ -15,6 +16,10 @@ struct CharacterCue {
     // "(V.O." and "(O.S." are heard off screen unless the cue also continues
     // a speech ("(CONT'D)"); everything from the first "(" is cut.
     static CharacterCue parse(const QString& cue);
+
+    // The speakers a joint cue names: "TROY / ABED", "TREVOR/JENNY",
+    // "MOM & DAD", "ANNIE, TROY AND ABED"; a single name for any other cue.
+    static QStringList speakers(const QString& name);
 };
 
 }  // namespace kestrix

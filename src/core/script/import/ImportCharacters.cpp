@@ -44,16 +44,37 @@ void ImportCharacters::ensureDefaultCharacterType() {
     production_.store().insert(type, false);
 }
 
+void ImportCharacters::noteScriptCues(const QStringList& cues) {
+    for (const QString& cue : cues) {
+        const QString name = CharacterCue::parse(cue).name;
+        if (CharacterCue::speakers(name).size() == 1) scriptSpeakers_.insert(name.toUpper());
+    }
+}
+
 void ImportCharacters::addCue(const QString& cue, QList<Record>& charactersInScene) {
     const CharacterCue parsed = CharacterCue::parse(cue);
     if (parsed.name.isEmpty()) return;  // a cue without a name names nobody
-    const Record character = characterNamed(parsed.name);
+    for (const QString& name : creditedNames(parsed.name)) addToScene(name, parsed.inSceneType, charactersInScene);
+}
+
+// A joint cue is read as its speakers when one of them speaks alone in the
+// script or is already a character; "COPS / ROBBERS" stays one group.
+QStringList ImportCharacters::creditedNames(const QString& name) const {
+    const QStringList speakers = CharacterCue::speakers(name);
+    if (speakers.size() < 2) return speakers;
+    for (const QString& speaker : speakers)
+        if (scriptSpeakers_.contains(speaker.toUpper()) || queries_.characterForNameOrAlias(speaker)) return speakers;
+    return {name};
+}
+
+void ImportCharacters::addToScene(const QString& name, int inSceneType, QList<Record>& charactersInScene) {
+    const Record character = characterNamed(name);
     for (const Record& entry : charactersInScene) {
-        if (entry.text(kCharacterUUID) == character.uuid() && entry.integer(kInSceneType) == parsed.inSceneType) return;
+        if (entry.text(kCharacterUUID) == character.uuid() && entry.integer(kInSceneType) == inSceneType) return;
     }
     Record entry = production_.newRecord(QStringLiteral("tblCharacterInScene"));
     entry.setValue(kCharacterUUID, character.uuid());
-    entry.setValue(kInSceneType, parsed.inSceneType);
+    entry.setValue(kInSceneType, inSceneType);
     charactersInScene << entry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "model/Record.h"
@@ -24,8 +25,13 @@ public:
     // Makes sure the default character type exists.
     void ensureDefaultCharacterType();
 
+    // The names the script's single-speaker cues give, so that a joint cue
+    // can tell whether it names known characters.
+    void noteScriptCues(const QStringList& cues);
+
     // Adds the cue's character to the scene's entries (once per character
-    // and in-scene type), creating the character when it is new.
+    // and in-scene type), creating the character when it is new. A joint cue
+    // ("TROY / ABED") naming a known character adds each speaker instead.
     void addCue(const QString& cue, QList<Record>& charactersInScene);
 
     // Orders all characters by the scenes they are in, then their speeches;
@@ -37,6 +43,8 @@ public:
     const QList<Record>& startedWith() const { return startedWith_; }
 
 private:
+    QStringList creditedNames(const QString& name) const;
+    void addToScene(const QString& name, int inSceneType, QList<Record>& charactersInScene);
     Record characterNamed(const QString& name);
     Record createCharacter(const QString& name);
     void renumber();
@@ -48,6 +56,7 @@ private:
     // The characters cues of this episode can name, and the highest number.
     CharacterNameIndex names_;
     int highestNumber_ = 0;
+    QSet<QString> scriptSpeakers_;  // upper case
 };
 
 }  // namespace kestrix

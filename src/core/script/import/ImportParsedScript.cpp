@@ -78,6 +78,7 @@ ImportResult ImportParsedScript::importInTransaction() {
     prepare(target, production_.retainScriptRevisionsForEpisodeUUID(request_.episodeUUID));
     characters_->ensureDefaultCharacterType();
     characters_->load();
+    characters_->noteScriptCues(scriptCues());
     context_->currentScenes = queries_->currentScenes();
     context_->notInScript = scenesNotInScript();
     formats_->applyParsedElements(request_.script.elements);
@@ -142,6 +143,7 @@ void ImportParsedScript::prepare(const Record& target, const QList<Record>& revi
     intExts_ = queries_->intExts();
     locations_ = std::make_unique<TitleLookup>(production_, QStringLiteral("tblSceneLocation"));
     dayNights_ = std::make_unique<TitleLookup>(production_, QStringLiteral("tblDayNight"));
+    timeOfDayTerms_ = TimeOfDayTerms(queries_->dayNightTitles());
     for (const ParsedScriptPart& part : request_.script.scriptParts) partsBySceneID_[part.sceneID] << part;
 }
 
@@ -219,8 +221,11 @@ void ImportParsedScript::addParts(ImportedScene& incoming) {
 }
 
 void ImportParsedScript::recognizeHeading(ImportedScene& incoming, Record& part) {
-    const RecognizedHeading heading = SceneHeadingRecognizer::recognize(part.text(kText), intExtTitles());
+    const RecognizedHeading heading =
+        SceneHeadingRecognizer::recognize(part.text(kText), intExtTitles(), timeOfDayTerms_);
     Record& scene = incoming.scene;
+    if (heading.kind == RecognizedHeading::Kind::NotAHeading && incoming.parsed.headingMarkedInFile)
+        return keepUnrecognizedHeading(incoming, part);
     if (heading.kind == RecognizedHeading::Kind::NotAHeading) {
         part.setValue(kPartType, PartAction);
         scene.setValue(kHasHeading, 0);
@@ -244,8 +249,26 @@ void ImportParsedScript::recognizeHeading(ImportedScene& incoming, Record& part)
     scene.setValue(QStringLiteral("sceneHeading"), part.text(kText).trimmed());
 }
 
+// A heading the file marks as one but that names no int/ext ("LATER",
+// "BACK OUTSIDE WITH MARY AND HENRY") is its own location.
+void ImportParsedScript::keepUnrecognizedHeading(ImportedScene& incoming, const Record& part) {
+    Record& scene = incoming.scene;
+    const QString heading = part.text(kText).trimmed();
+    const QString location = SceneHeadingRecognizer::trimmedLocation(heading);
+    scene.setValue(QStringLiteral("extension"), QString());
+    scene.setValue(QStringLiteral("sceneLocationUUID"), location.isEmpty() ? QString() : locations_->uuidFor(location));
+    scene.setValue(QStringLiteral("sceneHeading"), heading);
+}
+
 QString ImportParsedScript::dayNightUUIDFor(const QString& title) {
     return dayNights_->uuidFor(title);
+}
+
+QStringList ImportParsedScript::scriptCues() const {
+    QStringList cues;
+    for (const ParsedScriptPart& part : request_.script.scriptParts)
+        if (part.partType == PartDialogue || part.partType == PartDualDialogue) cues << part.character;
+    return cues;
 }
 
 QStringList ImportParsedScript::intExtTitles() const {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/Record.h"
+#include "script/TimeOfDayTerms.h"
 #include "script/import/ImportRequest.h"
 #include "script/import/ImportResult.h"
 
@@ -49,6 +50,7 @@ private:
     ImportedScene startScene(const ParsedScene& parsed, const std::optional<Record>& current) const;
     void addParts(ImportedScene& incoming);
     void recognizeHeading(ImportedScene& incoming, Record& part);
+    void keepUnrecognizedHeading(ImportedScene& incoming, const Record& part);
     QString dayNightUUIDFor(const QString& title);
     void addCue(ImportedScene& incoming, Record& part);
     void keepExistingVersion(Record& existing, const ParsedScene& parsed);
@@ -57,6 +59,7 @@ private:
     void stampRevision();
     QList<Record> scenesNotInScript() const;
     QStringList intExtTitles() const;
+    QStringList scriptCues() const;
 
     Production& production_;
     ImportRequest request_;
@@ -64,6 +67,7 @@ private:
 
     QHash<int, QList<ParsedScriptPart>> partsBySceneID_;
     QList<Record> intExts_;
+    TimeOfDayTerms timeOfDayTerms_;
     std::unique_ptr<ScriptQueries> queries_;
     std::unique_ptr<ScriptElementFormats> formats_;
     std::unique_ptr<ImportContext> context_;

@@ -13,9 +13,14 @@ double SceneLength::linesPerEighth(const QString& averageLinesPerPage) {
 }
 
 int SceneLength::sceneLines(const QList<Record>& parts) {
+    const auto heading = std::find_if(parts.cbegin(), parts.cend(), [](const Record& part) {
+        return part.integer(QStringLiteral("partType")) == PartSceneHeading;
+    });
+    const auto first = heading == parts.cend() ? parts.cbegin() : heading;
     int total = 0;
     int pendingHalf = -1;  // lines of an unpaired half of dual dialogue
-    for (const Record& part : parts) {
+    for (auto it = first; it != parts.cend(); ++it) {
+        const Record& part = *it;
         const int lines = int(part.integer(QStringLiteral("lines")));
         if (part.integer(QStringLiteral("partType")) != PartDualDialogue) {
             total += lines;

@@ -16,9 +16,10 @@ public:
 
     // From the production's average lines per page; 6.75 when it is unset or 0.
     static double linesPerEighth(const QString& averageLinesPerPage);
-    // The lines of a scene's parts; halves of side-by-side dialogue pair up
-    // in order and each pair adds its taller half (a half left over adds
-    // nothing).
+    // The lines of a scene's parts from its heading on (what comes before
+    // the first heading, an opening page or "FADE IN:", is not the scene's);
+    // halves of side-by-side dialogue pair up in order and each pair adds its
+    // taller half (a half left over adds nothing).
     static int sceneLines(const QList<Record>& parts);
     // Below one eighth counts one; otherwise rounded half up.
     static int eighthsForLines(int lines, double linesPerEighth);

@@ -20,6 +20,21 @@ bool isSpeech(const Record& part) {
     return type == PartDialogue || type == PartDualDialogue;
 }
 
+// The same words whatever their line breaks and spacing: one program wraps a
+// line where another keeps it whole, breaks "self-conscious" or "--" at the
+// end of a line, or puts two spaces after a sentence.
+QString withoutWhiteSpace(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace()) kept.append(c);
+    return kept;
+}
+
+bool sameText(const Record& a, const Record& b, const QString& field) {
+    return withoutWhiteSpace(a.text(field)) == withoutWhiteSpace(b.text(field));
+}
+
 }  // namespace
 
 bool SceneVersionCheck::shouldStoreNewVersion(ImportedScene& incoming, std::optional<Record>& existing) {
@@ -51,10 +66,9 @@ bool SceneVersionCheck::sameParts(const QList<Record>& existingParts, const QLis
     for (int i = 0; i < existingParts.size(); ++i) {
         const Record& old = existingParts[i];
         const Record& incoming = incomingParts[i];
-        if (old.text(kText) != incoming.text(kText)) return false;
-        if ((isSpeech(old) || isSpeech(incoming)) &&
-            old.text(QStringLiteral("character")) != incoming.text(QStringLiteral("character")))
-            return false;
+        if (!sameText(old, incoming, kText)) return false;
+        const bool speech = isSpeech(old) || isSpeech(incoming);
+        if (speech && !sameText(old, incoming, QStringLiteral("character"))) return false;
     }
     return true;
 }
@@ -72,7 +86,7 @@ void SceneVersionCheck::refreshPageNumbersOfUnchangedParts(QList<Record>& existi
                                                            const QList<Record>& incomingParts) {
     const qsizetype common = std::min(existingParts.size(), incomingParts.size());
     for (qsizetype i = 0; i < common; ++i) {
-        if (existingParts[i].text(kText).trimmed() != incomingParts[i].text(kText).trimmed()) continue;
+        if (!sameText(existingParts[i], incomingParts[i], kText)) continue;
         existingParts[i].setValue(kPageNumber, incomingParts[i].text(kPageNumber));
         context_.production.save(existingParts[i]);
     }

@@ -21,7 +21,8 @@ public:
     // a replaced version are carried into the incoming scene's entries.
     bool shouldStoreNewVersion(ImportedScene& incoming, std::optional<Record>& existing);
 
-    // Same parts in the same order: equal texts, and equal cues for speeches.
+    // Same parts in the same order: equal texts, and equal cues for speeches,
+    // leaving white space aside (line breaks, runs of spaces).
     static bool sameParts(const QList<Record>& existingParts, const QList<Record>& incomingParts);
 
 private:

@@ -177,6 +177,13 @@ int ScriptQueries::maxDayNightSortOrder() const {
     return highest;
 }
 
+QStringList ScriptQueries::dayNightTitles() const {
+    QStringList titles;
+    for (const Record& dayNight : store().select(QStringLiteral("tblDayNight"), QStringLiteral("DeletedFlag = 0")))
+        titles << dayNight.text(column("title"));
+    return titles;
+}
+
 QString ScriptQueries::sceneLocationUUIDForNewSceneLocationWithTitle(const QString& title) {
     const QString wanted = title.trimmed();
     if (wanted.isEmpty()) return {};

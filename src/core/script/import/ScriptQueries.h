@@ -52,6 +52,7 @@ public:
     QList<Record> intExts() const;
     QString dayNightUUIDForTitle(const QString& title) const;
     int maxDayNightSortOrder() const;
+    QStringList dayNightTitles() const;
     // The scene location of this title, made when missing; "" for no title.
     QString sceneLocationUUIDForNewSceneLocationWithTitle(const QString& title);
     QList<Record> scriptElements() const;

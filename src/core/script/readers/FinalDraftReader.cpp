@@ -76,7 +76,9 @@ void FinalDraftReader::readParagraph(int dualBlock) {
     while (m_xml.readNextStartElement()) {
         const QStringView name = m_xml.name();
         if (name == QLatin1String("Text")) {
-            paragraph.text += m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const bool allCaps = ParagraphFormatAttributes::isAllCapsStyle(m_xml.attributes());
+            const QString run = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            paragraph.text += allCaps ? run.toUpper() : run;
         } else if (name == QLatin1String("DualDialogue") && dualBlock == 0) {
             readDualDialogue();  // its paragraphs come before whatever text the wrapper has
         } else {
@@ -110,7 +112,9 @@ void FinalDraftReader::readElementSettings() {
     const QString elementName = m_xml.attributes().value(QLatin1String("Type")).toString();
     ParagraphFormat format = m_formats.format(elementName);
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name() == QLatin1String("ParagraphSpec")) ParagraphFormatAttributes::apply(m_xml.attributes(), format);
+        const QStringView name = m_xml.name();
+        if (name == QLatin1String("ParagraphSpec") || name == QLatin1String("FontSpec"))
+            ParagraphFormatAttributes::apply(m_xml.attributes(), format);
         m_xml.skipCurrentElement();
     }
     if (!elementName.isEmpty()) m_formats.set(elementName, format);

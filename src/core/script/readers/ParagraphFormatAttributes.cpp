@@ -23,6 +23,10 @@ bool ParagraphFormatAttributes::isYes(QStringView value) {
     return value.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
 }
 
+bool ParagraphFormatAttributes::isAllCapsStyle(const QXmlStreamAttributes& attributes) {
+    return attributes.value(QLatin1String("Style")).contains(QLatin1String("AllCaps"), Qt::CaseInsensitive);
+}
+
 void ParagraphFormatAttributes::apply(const QXmlStreamAttributes& attributes, ParagraphFormat& format) {
     readNumber(attributes, QLatin1String("LeftIndent"), format.leftIndent);
     readNumber(attributes, QLatin1String("RightIndent"), format.rightIndent);
@@ -30,6 +34,7 @@ void ParagraphFormatAttributes::apply(const QXmlStreamAttributes& attributes, Pa
     double spacing = format.lineSpacing;
     readNumber(attributes, QLatin1String("Spacing"), spacing);
     if (spacing >= 1 && spacing <= LargestLineSpacing) format.lineSpacing = spacing;
+    if (attributes.hasAttribute(QLatin1String("Style"))) format.allCaps = isAllCapsStyle(attributes);
     if (attributes.hasAttribute(QLatin1String("StartsNewPage")))
         format.startsNewPage = isYes(attributes.value(QLatin1String("StartsNewPage")));
 }

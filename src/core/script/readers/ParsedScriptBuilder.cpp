@@ -36,11 +36,12 @@ void ParsedScriptBuilder::startScene(const ScriptParagraph& heading) {
     ParsedScene scene;
     scene.sceneID = int(m_script.scenes.size()) + 1;
     scene.sortOrder = scene.sceneID;
-    scene.sceneNumber = heading.sceneNumber.trimmed();
+    scene.sceneNumber = ScreenplayText::sceneNumberText(heading.sceneNumber);
     scene.act = m_act;
     scene.scriptPageNumber = heading.pageNumber;
-    scene.slug = heading.text.trimmed();
+    scene.slug = ScreenplayText::withSingleSpaces(heading.text);
     scene.hasHeading = true;
+    scene.headingMarkedInFile = true;
     scene.includedFlag = heading.omitted || ScreenplayText::marksOmittedScene(scene.slug) ? 0 : 1;
     const bool firstScene = m_script.scenes.isEmpty();
     m_script.scenes.append(scene);
@@ -56,7 +57,7 @@ void ParsedScriptBuilder::startSpeech(const ScriptParagraph& cue) {
     part.pageNumber = cue.pageNumber;
     part.pageOrder = ++m_partsInScene;
     part.partType = sideBySide ? PartDualDialogue : PartDialogue;
-    part.character = cue.text.trimmed();
+    part.character = ScreenplayText::cueWithoutContinuation(cue.text);
     m_script.scriptParts.append(part);
     m_speechSide = cue.dualSide;
 }
@@ -68,12 +69,12 @@ void ParsedScriptBuilder::continueSpeech(const ScriptParagraph& paragraph) {
     }
     ParsedScriptPart& part = m_script.scriptParts.last();
     if (!part.scriptText.isEmpty()) part.scriptText += QLatin1Char('\n');
-    part.scriptText += paragraph.text.trimmed();
+    part.scriptText += ScreenplayText::withSingleSpaces(paragraph.text);
 }
 
 void ParsedScriptBuilder::addPart(int partType, const ScriptParagraph& paragraph) {
     m_speechSide = -1;
-    const QString text = paragraph.text.trimmed();
+    const QString text = ScreenplayText::withSingleSpaces(paragraph.text);
     if (text.isEmpty() && partType != PartSceneHeading) return;
     ParsedScriptPart part;
     part.sceneID = currentSceneID();

@@ -23,6 +23,9 @@ namespace kestrix {
 //   the first scene. A script without any heading is one scene without one.
 // - Scenes are numbered by SceneNumbering; sceneID and sortOrder count 1, 2,
 //   ... and every part's pageOrder counts from 1 within its scene.
+// - Every reader's text comes out alike: runs of spaces become one, a scene
+//   number loses its trailing "." ("9." is scene 9), a cue its printed
+//   "(CONT'D)" or "(MORE)"; every heading is marked as the file's own.
 class ParsedScriptBuilder {
 public:
     explicit ParsedScriptBuilder(ScriptReadProgress progress = {}) : m_progress(std::move(progress)) {}

@@ -12,7 +12,8 @@ namespace {
 constexpr double BaselineTolerance = 3.0;
 constexpr double RevisionMarkGap = 8.0;
 constexpr double LeftNumberGap = 14.0;
-constexpr double RightNumberGap = 20.0;
+constexpr double RightNumberGap = 16.0;       // more than the two spaces after a sentence
+constexpr double PairedRightNumberGap = 6.0;  // one space, when it repeats the left number
 
 bool isRevisionMark(const QString& text) {
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('*'); });
@@ -63,8 +64,10 @@ void PdfLineBuilder::takeMarginMarks(PdfTextLine& line, double leftMarginEnd, do
         line.leftNumber = words.takeFirst();
     }
     if (words.size() >= 2 && ScreenplayText::looksLikeSceneNumber(words.last().text) &&
-        gapBetween(words[words.size() - 2], words.last()) >= RightNumberGap && words.last().left > rightMarginStart) {
-        line.rightNumber = words.takeLast();
+        words.last().left > rightMarginStart) {
+        const bool repeatsLeft = !line.leftNumber.text.isEmpty() && line.leftNumber.text == words.last().text;
+        const double gap = gapBetween(words[words.size() - 2], words.last());
+        if (gap >= (repeatsLeft ? PairedRightNumberGap : RightNumberGap)) line.rightNumber = words.takeLast();
     }
 }
 

@@ -26,6 +26,16 @@ bool isOpenParenthetical(const ScriptParagraph& paragraph) {
     return paragraph.kind == ParagraphKind::Parenthetical && !paragraph.text.trimmed().endsWith(QLatin1Char(')'));
 }
 
+// "self-" at the end of a line and "conscious" at the start of the next: a
+// hyphenated word the line broke at its hyphen; or a dash "--" broken in two.
+// A line ending with a whole dash "--" may have broken at a space after it.
+bool endsWithBrokenWord(const QString& line, const QString& next) {
+    const qsizetype size = line.size();
+    if (size < 2 || next.isEmpty() || line[size - 1] != QLatin1Char('-')) return false;
+    if (next.front() == QLatin1Char('-')) return line[size - 2] != QLatin1Char('-');
+    return line[size - 2].isLetterOrNumber() && next.front().isLetterOrNumber();
+}
+
 int mostCommon(const QHash<int, int>& counts, int fallback) {
     int best = fallback;
     int bestCount = 0;
@@ -228,7 +238,7 @@ void PdfScriptParser::addParagraph(ParagraphKind kind, const QString& text, cons
 
 void PdfScriptParser::appendToLast(const QString& text) {
     QString& last = m_paragraphs.last().text;
-    if (!last.isEmpty()) last += QLatin1Char(' ');
+    if (!last.isEmpty() && !endsWithBrokenWord(last, text)) last += QLatin1Char(' ');
     last += text;
 }
 

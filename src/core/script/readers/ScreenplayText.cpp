@@ -112,4 +112,25 @@ QString ScreenplayText::simplified(const QString& text) {
     return text.simplified();
 }
 
+QString ScreenplayText::withSingleSpaces(const QString& text) {
+    QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    for (QString& line : lines) line = line.simplified();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ScreenplayText::sceneNumberText(const QString& text) {
+    QString number = text.simplified();
+    while (number.endsWith(QLatin1Char('.'))) number.chop(1);
+    return number.trimmed();
+}
+
+QString ScreenplayText::cueWithoutContinuation(const QString& cue) {
+    static const QRegularExpression continuation(
+        QStringLiteral("\\(\\s*(CONT['’]?D|CONT\\.?|CONTINUED|CONTINUING|MORE)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString name = cue;
+    name.remove(continuation);
+    return name.simplified();
+}
+
 }  // namespace kestrix

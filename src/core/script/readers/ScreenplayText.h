@@ -37,6 +37,13 @@ public:
     static bool isUpperCase(const QString& text);
     // Collapses runs of white space to one space and trims.
     static QString simplified(const QString& text);
+    // The same line by line: line breaks stay, runs of spaces within a line
+    // become one.
+    static QString withSingleSpaces(const QString& text);
+    // A scene number as every reader gives it: "9." and "9" are one scene.
+    static QString sceneNumberText(const QString& text);
+    // A cue without the "(CONT'D)" or "(MORE)" a program prints with it.
+    static QString cueWithoutContinuation(const QString& cue);
 };
 
 }  // namespace kestrix

@@ -28,6 +28,7 @@ struct ParagraphFormat {
     int spaceBefore = 12;
     double lineSpacing = 1.0;  // 2 for double-spaced text
     bool startsNewPage = false;
+    bool allCaps = false;  // printed in capitals whatever the case of the text
 
     double widthInches() const { return rightIndent - leftIndent; }
 };

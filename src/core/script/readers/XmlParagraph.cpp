@@ -22,6 +22,7 @@ ScriptParagraphs XmlParagraph::resolved(const QList<XmlParagraph>& paragraphs, c
         ScriptParagraph paragraph = read.paragraph;
         paragraph.format = read.elementName.isEmpty() ? formats.format(paragraph.kind) : formats.format(read.elementName);
         ParagraphFormatAttributes::apply(read.attributes, paragraph.format);
+        if (paragraph.format.allCaps) paragraph.text = paragraph.text.toUpper();
         result.append(paragraph);
     }
     return result;

@@ -108,5 +108,40 @@ TEST_F(ImportCues, EpisodicCharactersGetNoNumber) {
     EXPECT_EQ(queries().characters().first().text(QStringLiteral("episodeUUID")), QString());
 }
 
+TEST(ImportCueReading, JointCuesNameTheirSpeakers) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"TROY / ABED", {QStringLiteral("TROY"), QStringLiteral("ABED")}},
+        {"TREVOR/JENNY", {QStringLiteral("TREVOR"), QStringLiteral("JENNY")}},
+        {"MOM & DAD", {QStringLiteral("MOM"), QStringLiteral("DAD")}},
+        {"ANNIE, TROY AND ABED", {QStringLiteral("ANNIE"), QStringLiteral("TROY"), QStringLiteral("ABED")}},
+        {"EVERYONE", {QStringLiteral("EVERYONE")}},
+        {"DR. JONES, JR.", {QStringLiteral("DR. JONES, JR.")}},
+        {"SANDRA", {QStringLiteral("SANDRA")}},
+    };
+    for (const auto& [name, speakers] : cases) EXPECT_EQ(CharacterCue::speakers(QString::fromUtf8(name)), speakers) << name;
+}
+
+TEST_F(ImportCues, AJointCueCreditsEachKnownSpeaker) {
+    Record jenny = production().newRecord(QStringLiteral("tblCharacter"));
+    jenny.setValue(QStringLiteral("characterName"), QStringLiteral("JENNY"));
+    production().insert(jenny);
+    importScript(ScriptBuilder()
+                     .scene(QStringLiteral("1"), QStringLiteral("INT. STUDY ROOM - DAY"))
+                     .dialogue(QStringLiteral("TROY"), QStringLiteral("Cool."))
+                     .dialogue(QStringLiteral("ABED"), QStringLiteral("Cool cool."))
+                     .scene(QStringLiteral("2"), QStringLiteral("INT. STUDY ROOM - NIGHT"))
+                     .dialogue(QStringLiteral("TROY / ABED (V.O.)"), QStringLiteral("Troy and Abed in the morning!"))
+                     .dialogue(QStringLiteral("TREVOR/JENNY"), QStringLiteral("Us too."))
+                     .dialogue(QStringLiteral("EVERYONE"), QStringLiteral("Hooray!"))
+                     .dialogue(QStringLiteral("COPS / ROBBERS"), QStringLiteral("Freeze!"))
+                     .build());
+    EXPECT_EQ(charactersIn(QStringLiteral("2")),
+              (QStringList{QStringLiteral("TROY:2"), QStringLiteral("ABED:2"), QStringLiteral("TREVOR:1"),
+                           QStringLiteral("JENNY:1"), QStringLiteral("EVERYONE:1"), QStringLiteral("COPS / ROBBERS:1")}));
+    const QList<Record> stored = parts(QStringLiteral("2"));
+    EXPECT_EQ(stored[1].text(QStringLiteral("character")), QStringLiteral("TROY / ABED (V.O.)"));
+    EXPECT_EQ(stored[1].text(QStringLiteral("characterOnly")), QStringLiteral("TROY / ABED"));
+}
+
 }  // namespace
 }  // namespace kestrix::test

@@ -21,6 +21,13 @@ const HeadingCase kHeadingCases[] = {
     {"INT./EXT. MOVING CAR - DAY", "INT./EXT.", "MOVING CAR", "DAY", "DAY", true},
     {"I/E. STATION PLATFORM - DAWN", "I/E", "STATION PLATFORM", "DAWN", "", true},
     {"ROOF. LATER", "ROOF", "LATER", "", "", true},
+    {"INT. DETMER RESIDENCE - ANDREW'S ROOM", "INT.", "DETMER RESIDENCE - ANDREW'S ROOM", "", "", true},
+    {"INT. FORD - MORNING - CONTINUOUS", "INT.", "FORD", "MORNING", "MORNING", true},
+    {"INT. KITCHEN - CONTINUOUS", "INT.", "KITCHEN", "CONTINUOUS", "CONTINUOUS", true},
+    {"INT. A.P. NEWSROOM (PARIS) - NIGHT", "INT.", "A.P. NEWSROOM (PARIS)", "NIGHT", "NIGHT", true},
+    {"INT. TINY RESTAURANT (LA RUE 14) - NIGHT (1998)", "INT.", "TINY RESTAURANT (LA RUE 14)", "NIGHT", "NIGHT", true},
+    {"EXT. PIER -- SUNSET", "EXT.", "PIER", "SUNSET", "SUNSET", true},
+    {"INT. DR. SMITH'S OFFICE", "INT.", "DR. SMITH'S OFFICE", "", "", true},
     {"THE HOUSE AT NIGHT", "", "", "", "", false},
     {"Later that night", "", "", "", "", false},
 };
@@ -87,8 +94,9 @@ TEST(ImportHeadingRecognizer, TrimsPunctuationAroundTheLocation) {
     const Case cases[] = {
         {"INT. KITCHEN, - DAY", "KITCHEN", "DAY"},
         {"EXT.  ROAD...  - DUSK ", "ROAD", "DUSK"},
-        {"INT. HALL - LATER - CONTINUOUS", "HALL - LATER", "CONTINUOUS"},
         {"INT. ATTIC.", "ATTIC", ""},
+        {"INT. CELLAR (OLD WING)", "CELLAR (OLD WING)", ""},
+        {"INT. (NEW) CELLAR - DAY", "(NEW) CELLAR", "DAY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -96,6 +104,93 @@ TEST(ImportHeadingRecognizer, TrimsPunctuationAroundTheLocation) {
         EXPECT_EQ(heading.kind, RecognizedHeading::Kind::KnownIntExt);
         EXPECT_EQ(heading.locationTitle, QString::fromUtf8(c.location));
         EXPECT_EQ(heading.extension.value_or(QStringLiteral("?")), QString::fromUtf8(c.extension));
+    }
+}
+
+// The time of day is the last segment that is a time term; continuity words
+// after it are dropped, and stand in for it only when there is none.
+TEST(ImportHeadingRecognizer, TheTimeOfDayIsTheLastTimeTerm) {
+    const QStringList titles{QStringLiteral("INT."), QStringLiteral("EXT.")};
+    const TimeOfDayTerms terms({QStringLiteral("DAY"), QStringLiteral("LATER"), QStringLiteral("BLUE HOUR")});
+    struct Case {
+        const char* heading;
+        const char* location;
+        const char* timeOfDay;
+    };
+    const Case cases[] = {
+        {"INT. FORD - MORNING - CONTINUOUS", "FORD", "MORNING"},
+        {"INT. FORD - NIGHT - MOMENTS LATER - SAME", "FORD", "NIGHT"},
+        {"INT. HALL - LATER - CONTINUOUS", "HALL", "LATER"},
+        {"INT. HALL - KITCHEN - CONTINUOUS", "HALL - KITCHEN", "CONTINUOUS"},
+        {"INT. HALL - KITCHEN - 20 MINUTES LATER", "HALL - KITCHEN", "20 MINUTES LATER"},
+        {"INT. HALL - DAY - KITCHEN", "HALL", "DAY"},
+        {"INT. DETMER RESIDENCE - ANDREW'S ROOM", "DETMER RESIDENCE - ANDREW'S ROOM", ""},
+        {"EXT. PIER - BLUE HOUR", "PIER", "BLUE HOUR"},
+        {"EXT. PIER - GREEN HOUR", "PIER - GREEN HOUR", ""},
+        {"EXT. HALF-DARK FLAT - (PRESENT) DAY", "HALF-DARK FLAT", "DAY"},
+        {"INT. HALLWAY - NIGHT [CONTINUOUS]", "HALLWAY", "NIGHT"},
+        {"INT. HOUSE. NIGHT", "HOUSE", "NIGHT"},
+        {"INT. ST. MARY'S. DAWN", "ST. MARY'S", "DAWN"},
+        {"INT. DAY", "DAY", ""},
+        {"INT. WILL'S CAR - DAY / DRIVING", "WILL'S CAR", "DAY"},
+        {"EXT. SWAMP - ANOTHER DAY", "SWAMP", "DAY"},
+        {"EXT. ROOF - AROUND MIDNIGHT", "ROOF", "MIDNIGHT"},
+        {"EXT. ROOF - SHORTLY THEREAFTER", "ROOF", "SHORTLY THEREAFTER"},
+        {"INT. BEDROOM - [THE NEXT] MORNING", "BEDROOM", "MORNING"},
+        {"EXT. TOWN - VARIOUS SHOTS", "TOWN - VARIOUS SHOTS", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const RecognizedHeading heading =
+            SceneHeadingRecognizer::recognize(QString::fromUtf8(c.heading), titles, terms);
+        EXPECT_EQ(heading.locationTitle, QString::fromUtf8(c.location));
+        EXPECT_EQ(heading.extension.value_or(QStringLiteral("?")), QString::fromUtf8(c.timeOfDay));
+        EXPECT_EQ(heading.setsDayNight, *c.timeOfDay != 0);
+    }
+}
+
+TEST_F(ImportHeadings, TitlesAddedToTheDayNightListAreTimesOfDay) {
+    Record added = production().newRecord(QStringLiteral("tblDayNight"));
+    added.setValue(QStringLiteral("title"), QStringLiteral("Blue Hour"));
+    added.setValue(QStringLiteral("sortOrder"), 99);
+    production().insert(added);
+    const int dayNightsBefore = countOf(QStringLiteral("tblDayNight"));
+    importScript(ScriptBuilder()
+                     .scene(QStringLiteral("1"), QStringLiteral("EXT. PIER - BLUE HOUR - CONTINUOUS"))
+                     .scene(QStringLiteral("2"), QStringLiteral("INT. DETMER RESIDENCE - ANDREW'S ROOM"))
+                     .scene(QStringLiteral("3"), QStringLiteral("INT. DETMER RESIDENCE - KITCHEN"))
+                     .build());
+    EXPECT_EQ(currentScene(QStringLiteral("1")).text(QStringLiteral("dayNightUUID")), added.uuid());
+    EXPECT_EQ(titleOf(QStringLiteral("tblSceneLocation"),
+                      currentScene(QStringLiteral("2")).text(QStringLiteral("sceneLocationUUID"))),
+              QStringLiteral("DETMER RESIDENCE - ANDREW'S ROOM"));
+    EXPECT_EQ(countOf(QStringLiteral("tblDayNight")), dayNightsBefore);  // no sub-location became a time of day
+}
+
+// A heading the file itself marks as one keeps its text, whatever it says.
+TEST_F(ImportHeadings, HeadingsMarkedInTheFileWithoutIntExtKeepTheirText) {
+    ParsedScript script = ScriptBuilder()
+                              .scene(QStringLiteral("1"), QStringLiteral("LATER"))
+                              .scene(QStringLiteral("2"), QStringLiteral("BACK OUTSIDE WITH MARY AND HENRY"))
+                              .scene(QStringLiteral("3"), QStringLiteral("THE HOUSE AT NIGHT"))
+                              .build();
+    script.scenes[0].headingMarkedInFile = true;
+    script.scenes[1].headingMarkedInFile = true;
+    importScript(script);
+    const struct {
+        const char* number;
+        const char* heading;
+        bool isHeading;
+    } expected[] = {{"1", "LATER", true}, {"2", "BACK OUTSIDE WITH MARY AND HENRY", true}, {"3", "", false}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.number);
+        const Record scene = currentScene(QString::fromUtf8(e.number));
+        EXPECT_EQ(scene.text(QStringLiteral("sceneHeading")), QString::fromUtf8(e.heading));
+        EXPECT_EQ(titleOf(QStringLiteral("tblSceneLocation"), scene.text(QStringLiteral("sceneLocationUUID"))),
+                  QString::fromUtf8(e.heading));
+        EXPECT_EQ(scene.integer(QStringLiteral("hasHeadingFlag")), e.isHeading ? 1 : 0);
+        EXPECT_EQ(parts(QString::fromUtf8(e.number)).first().integer(QStringLiteral("partType")),
+                  e.isHeading ? PartSceneHeading : PartAction);
     }
 }
 

@@ -68,6 +68,9 @@ TEST(ImportLengthRules, HalvesOfDualDialoguePairUp) {
     };
     EXPECT_EQ(SceneLength::sceneLines({part(1, 2), part(5, 3), part(5, 6), part(2, 4)}), 12);
     EXPECT_EQ(SceneLength::sceneLines({part(5, 3), part(5, 1), part(5, 7)}), 3);  // the lone half adds nothing
+    // What comes before the first heading (an opening page, "FADE IN:") is not the scene's.
+    EXPECT_EQ(SceneLength::sceneLines({part(2, 30), part(4, 2), part(1, 2), part(2, 4)}), 6);
+    EXPECT_EQ(SceneLength::sceneLines({part(2, 30), part(2, 4)}), 34);  // a scene without a heading
 }
 
 class ImportLengths : public ImportTest {};
@@ -122,6 +125,27 @@ TEST_F(ImportLengths, DialogueIsMeasuredWithItsCueAndNumberedWhenAsked) {
     EXPECT_EQ(stored[1].text(QStringLiteral("dialogueNumber")), QStringLiteral("1"));
     EXPECT_EQ(stored[2].text(QStringLiteral("dialogueNumber")), QString());
     EXPECT_EQ(stored[3].text(QStringLiteral("dialogueNumber")), QStringLiteral("2"));
+}
+
+TEST_F(ImportLengths, AnOpeningBeforeTheFirstHeadingIsKeptButNotMeasured) {
+    ParsedScript script = ScriptBuilder()
+                              .scene(QStringLiteral("1"), QStringLiteral("INT. HOUSE - DAY"))
+                              .action(QStringLiteral("Short."))
+                              .build();
+    QStringList epigraph;
+    for (int i = 0; i < 30; ++i) epigraph << QStringLiteral("A southern story, line %1.").arg(i);
+    ParsedScriptPart opening = script.scriptParts.first();
+    opening.partType = PartAction;
+    opening.scriptText = epigraph.join(QLatin1Char('\n'));
+    ParsedScriptPart fadeIn = opening;
+    fadeIn.partType = PartTransition;
+    fadeIn.scriptText = QStringLiteral("FADE IN:");
+    script.scriptParts.prepend(fadeIn);
+    script.scriptParts.prepend(opening);
+    for (int i = 0; i < script.scriptParts.size(); ++i) script.scriptParts[i].pageOrder = i + 1;
+    importScript(script);
+    EXPECT_EQ(parts(QStringLiteral("1")).size(), 4);
+    EXPECT_EQ(currentScene(QStringLiteral("1")).integer(QStringLiteral("scriptedEighths")), 1);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(FinalDraftReaderTest, ReadsBigFishScenesPartsAndFormats) {
         EXPECT_EQ(script.scenes[i].sceneID, i + 1);
         EXPECT_EQ(script.scenes[i].sortOrder, i + 1);
     }
-    EXPECT_EQ(script.scenes.first().slug, QStringLiteral("INT.  WILL'S BEDROOM - NIGHT (1973)"));
-    EXPECT_EQ(script.scenes.last().slug, QStringLiteral("EXT.  RIVER / UNDERWATER - DAY"));
+    EXPECT_EQ(script.scenes.first().slug, QStringLiteral("INT. WILL'S BEDROOM - NIGHT (1973)"));  // two spaces in the file
+    EXPECT_EQ(script.scenes.last().slug, QStringLiteral("EXT. RIVER / UNDERWATER - DAY"));
 
     // The epigraph and the opening before the first heading open scene 1.
     const QList<ParsedScriptPart> opening = test::partsOfScene(script, 1);
@@ -93,7 +93,7 @@ TEST(FinalDraftReaderTest, ReadsTheScriptsSceneNumbersAndStatedPages) {
         {"fadein-radio-scenenum.fdx", "1 2", "INT. RADIO STUDIO"},
         {"fd-storyboarder-scenenum-dual.fdx",
          "123 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30",
-         "EXT. Mast 2 3 farm - nIGHT"},
+         "EXT. MAST 2 3 FARM - NIGHT"},  // "EXT. Mast 2 3 farm - nIGHT" in an all-capitals element style
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -104,7 +104,8 @@ TEST(FinalDraftReaderTest, ReadsTheScriptsSceneNumbersAndStatedPages) {
     }
     // A heading without interior/exterior is still a heading in Final Draft.
     const ScriptReadResult storyboarder = readFixture("fd-storyboarder-scenenum-dual.fdx");
-    EXPECT_EQ(storyboarder.script.scenes[3].slug, QStringLiteral("Later"));
+    EXPECT_EQ(storyboarder.script.scenes[3].slug, QStringLiteral("LATER"));
+    EXPECT_TRUE(storyboarder.script.scenes[3].headingMarkedInFile);
     // SceneProperties Page="2" of scene 3 is followed.
     EXPECT_EQ(storyboarder.script.scenes[2].scriptPageNumber, QStringLiteral("2"));
 }

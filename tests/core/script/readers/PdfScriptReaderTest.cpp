@@ -176,7 +176,7 @@ TEST(PdfScriptReaderTest, ASpeechCutByAPageBreakIsOnePart) {
         return part.scriptText.contains(QStringLiteral("tempted to eat them"));
     });
     ASSERT_NE(speech, script.scriptParts.cend());
-    EXPECT_EQ(speech->character, QStringLiteral("EDWARD (cont’d)"));
+    EXPECT_EQ(speech->character, QStringLiteral("EDWARD"));  // printed "EDWARD (cont’d)"
     EXPECT_EQ(speech->pageNumber, QStringLiteral("29"));
     EXPECT_TRUE(speech->scriptText.endsWith(
         QStringLiteral("myself.\n(beat)\nSo I guess, just, if you could get it over with quick. Because I’m not much "
@@ -191,11 +191,11 @@ TEST(PdfScriptReaderTest, SideBySideDialogueIsSplitIntoColumns) {
         return part.partType == PartDualDialogue && part.scriptText.contains(QStringLiteral("recognize"));
     });
     ASSERT_NE(left, script.scriptParts.cend());
-    EXPECT_EQ(left->character, QStringLiteral("LAURIE (CONT'D)"));
+    EXPECT_EQ(left->character, QStringLiteral("LAURIE"));  // printed "LAURIE (CONT'D)"
     EXPECT_EQ(left->scriptText, QStringLiteral("Maybe I just didn’t recognize you, you’ve become so beaut/iful."));
     const auto right = std::next(left);
     EXPECT_EQ(right->partType, PartDualDialogue);
-    EXPECT_EQ(right->character, QStringLiteral("AMY (CONT'D)"));
+    EXPECT_EQ(right->character, QStringLiteral("AMY"));
     EXPECT_EQ(right->scriptText, QStringLiteral("(making a face)\nPlease don’t."));
 }
 
