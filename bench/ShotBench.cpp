@@ -164,12 +164,11 @@ void startSetup(ShotWindowController& window) {
     while (window.cameras().size() < 2) window.addCameraLineCopyingTakes(false);
 }
 
-// `writeAheadLog` measures the same with SQLite's write-ahead log, one
-// synchronous write per commit instead of the rollback journal's several.
-void rollAndCut(benchmark::State& state, bool timeTheCut, bool writeAheadLog) {
+// The production file's own storage mode (write-ahead log, full syncs): the
+// timed Roll is one durable commit.
+void rollAndCut(benchmark::State& state, bool timeTheCut) {
     auto document = production().open();
     if (!document) return state.SkipWithError("the production did not open");
-    if (writeAheadLog) document->database().execute(QStringLiteral("PRAGMA journal_mode = WAL"));
     Production& shoot = *document->currentProduction();
     ShotWindowHarness harness(shoot, production());
     ShotWindowController window(harness.services, document->lastSelectedEpisodeUUID(),
@@ -193,17 +192,13 @@ void rollAndCut(benchmark::State& state, bool timeTheCut, bool writeAheadLog) {
     }
     for (const auto& shown : production().ui().shown())
         if (shown.title == QLatin1String("Error")) state.SkipWithError(shown.message.toUtf8().constData());
-    if (writeAheadLog) document->database().execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
 }
 
-void BM_RollToStamp(benchmark::State& state) { rollAndCut(state, false, false); }
+void BM_RollToStamp(benchmark::State& state) { rollAndCut(state, false); }
 BENCHMARK(BM_RollToStamp)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_RollAndCut(benchmark::State& state) { rollAndCut(state, true, false); }
+void BM_RollAndCut(benchmark::State& state) { rollAndCut(state, true); }
 BENCHMARK(BM_RollAndCut)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-void BM_RollToStampWriteAheadLog(benchmark::State& state) { rollAndCut(state, false, true); }
-BENCHMARK(BM_RollToStampWriteAheadLog)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "script/import/ScriptImportRunner.h"
 
-#include <sqlite3.h>
-
 #include <QPromise>
 #include <QThreadPool>
 #include <memory>
@@ -11,11 +9,6 @@
 #include "script/import/ImportParsedScript.h"
 
 namespace kestrix {
-
-namespace {
-// The window's own connection may be reading while the import writes.
-constexpr int kBusyTimeoutMilliseconds = 60000;
-}  // namespace
 
 ScriptImportRunner::ScriptImportRunner(QObject* parent) : QObject(parent) {
     connect(&watcher_, &QFutureWatcher<ImportResult>::finished, this, &ScriptImportRunner::onFinished);
@@ -44,7 +37,6 @@ ImportResult ScriptImportRunner::importOnOwnConnection(const QString& production
     try {
         SqliteDatabase database;
         database.open(productionPath, SqliteDatabase::OpenMode::ReadWrite);
-        sqlite3_busy_timeout(database.handle(), kBusyTimeoutMilliseconds);
         Production production(database);
         if (!production.loadFromDatabase()) {
             ImportResult failed;

@@ -125,13 +125,6 @@ bool ScriptQueries::cuesCanName(const Record& character) const {
     return episode.isEmpty() || (episodic() && episode == episodeUUID_);
 }
 
-int ScriptQueries::maxCharacterNumber() const {
-    int highest = 0;
-    for (const Record& character : characters())
-        highest = std::max(highest, character.text(column("characterNumber")).trimmed().toInt());
-    return highest;
-}
-
 QHash<QString, int> ScriptQueries::sceneCountsByCharacter() const {
     auto& query = production_.database().statement(
         QStringLiteral("SELECT characterUUID, COUNT(DISTINCT sceneUUID) FROM tblCharacterInScene WHERE DeletedFlag = 0 "
@@ -163,43 +156,11 @@ QList<Record> ScriptQueries::intExts() const {
                           QStringLiteral("sortOrder, rowid"));
 }
 
-QString ScriptQueries::dayNightUUIDForTitle(const QString& title) const {
-    const QList<Record> found =
-        store().select(QStringLiteral("tblDayNight"), QStringLiteral("upper(title) = upper(?) AND DeletedFlag = 0"),
-                       {title.trimmed()}, QStringLiteral("sortOrder, rowid"));
-    return found.isEmpty() ? QString() : found.first().uuid();
-}
-
-int ScriptQueries::maxDayNightSortOrder() const {
-    int highest = 0;
-    for (const Record& dayNight : store().select(QStringLiteral("tblDayNight"), QStringLiteral("DeletedFlag = 0")))
-        highest = std::max(highest, int(dayNight.integer(column("sortOrder"))));
-    return highest;
-}
-
 QStringList ScriptQueries::dayNightTitles() const {
     QStringList titles;
     for (const Record& dayNight : store().select(QStringLiteral("tblDayNight"), QStringLiteral("DeletedFlag = 0")))
         titles << dayNight.text(column("title"));
     return titles;
-}
-
-QString ScriptQueries::sceneLocationUUIDForNewSceneLocationWithTitle(const QString& title) {
-    const QString wanted = title.trimmed();
-    if (wanted.isEmpty()) return {};
-    const QString table = QStringLiteral("tblSceneLocation");
-    const QList<Record> found = store().select(table, QStringLiteral("upper(title) = upper(?) AND DeletedFlag = 0"),
-                                               {wanted}, QStringLiteral("rowid"));
-    if (!found.isEmpty()) return found.first().uuid();
-    int highest = 0;
-    for (const Record& location : store().select(table, QStringLiteral("DeletedFlag = 0")))
-        highest = std::max(highest, int(location.integer(column("sortOrder"))));
-    Record location = production_.newRecord(table);
-    location.setValue(column("productionUUID"), production_.productionUUID());
-    location.setValue(column("title"), wanted);
-    location.setValue(column("sortOrder"), highest + 1);
-    production_.insert(location);
-    return location.uuid();
 }
 
 QList<Record> ScriptQueries::scriptElements() const {

@@ -42,7 +42,6 @@ public:
     // Whether cues of this episode name the character: a series character or
     // one of the episode.
     bool cuesCanName(const Record& character) const;
-    int maxCharacterNumber() const;
     // Over the current scenes: the scenes each character UUID is in, and the
     // speeches per upper-cased cue name.
     QHash<QString, int> sceneCountsByCharacter() const;
@@ -50,11 +49,7 @@ public:
 
     // Heading lookups.
     QList<Record> intExts() const;
-    QString dayNightUUIDForTitle(const QString& title) const;
-    int maxDayNightSortOrder() const;
     QStringList dayNightTitles() const;
-    // The scene location of this title, made when missing; "" for no title.
-    QString sceneLocationUUIDForNewSceneLocationWithTitle(const QString& title);
     QList<Record> scriptElements() const;
 
     // Breakdown links of a script part.
