@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
   libsqlite3-dev sqlite3 zlib1g-dev libpoppler-qt6-dev qpdf poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xdg-utils xvfb fonts-dejavu-core
+  xdg-utils xvfb fonts-dejavu-core fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do
