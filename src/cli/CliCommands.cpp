@@ -10,6 +10,7 @@
 #include "DemoCommand.h"
 #include "ImportCommand.h"
 #include "ProductionCommands.h"
+#include "ReportCommands.h"
 #include "SceneCommands.h"
 #include "ShotCommands.h"
 #include "TimecodeCommand.h"
@@ -37,7 +38,11 @@ const char* const kUsage =
     "                                                   import a script file into a new revision\n"
     "  clips FILE --day TITLE                           the clips logged on a shoot day as JSON\n"
     "  demo FILE [--days N] [--script SCRIPT] [--seed N] [--title TITLE]\n"
-    "                                                   a new production with N shoot days logged\n";
+    "                                                   a new production with N shoot days logged\n"
+    "  report FILE --kind KIND --out F.pdf [--day TITLE [--unit TITLE]] [--scene NUMBER] [--episode N]\n"
+    "         [--style N] [--order shot|camera-roll] [--version N] [--all-units]\n"
+    "                                                   print a report as PDF\n"
+    "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -53,6 +58,8 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("import"), importScript},
         {QStringLiteral("clips"), clips},
         {QStringLiteral("demo"), demo},
+        {QStringLiteral("report"), report},
+        {QStringLiteral("report-options"), reportOptions},
     };
     return table;
 }
@@ -80,7 +87,7 @@ int run(const QStringList& arguments) {
     const Command& command = commands().at(rest.takeFirst());
     try {
         CliContext context(settingsPath, confirmAll);
-        return command(context, CliArguments(rest, {QStringLiteral("json")}));
+        return command(context, CliArguments(rest, {QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master")}));
     } catch (const UsageError& error) {
         err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl
             << kUsage;

@@ -68,7 +68,7 @@ void BaseReport::addHeaderForPage(int pageIndex) {
                     ReportFonts::system(10));
     double y = y0;
     if (production_) {
-        canvas_.addText(QRectF(left, y0, width, 20), production_->title(), title, Qt::AlignHCenter | Qt::AlignTop);
+        canvas_.addText(QRectF(left, y0, width, 20), screenplayTitle_.isEmpty() ? production_->title() : screenplayTitle_, title, Qt::AlignHCenter | Qt::AlignTop);
         y = y0 + 20;
         if (hasSubtitle()) {
             canvas_.addText(QRectF(left, y, width, 15), production_->record().text(QStringLiteral("subtitle")), title,

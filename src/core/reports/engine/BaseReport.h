@@ -48,6 +48,8 @@ protected:
 
     void setReportTitle(const QString& title) { reportTitle_ = title; }
     void setSubHeading(const QString& text) { subHeading_ = text; }
+    // The title line over the report title; the production's title unless set.
+    void setScreenplayTitle(const QString& text) { screenplayTitle_ = text; }
     void setIncludeRevision(bool include) { includeRevision_ = include; }
     void setColumnHeaderRows(int rows) { columnHeaderRows_ = rows; }
     void setPageCount(int count) { pageCount_ = std::max(1, count); }
@@ -77,6 +79,7 @@ private:
     QDateTime printedAt_;
     QString reportTitle_;
     QString subHeading_;
+    QString screenplayTitle_;
     bool includeRevision_ = false;
     int pageCount_ = 1;
     ReportCanvas canvas_;

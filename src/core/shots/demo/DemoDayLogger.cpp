@@ -37,7 +37,8 @@ DemoDayLogger::DemoDayLogger(Production& production, QString episodeUUID, QList<
     : production_(production),
       episodeUUID_(std::move(episodeUUID)),
       scenes_(std::move(scenes)),
-      mail_(QStringLiteral("true")) {
+      mail_(QStringLiteral("true")),
+      cameraSettings_(production) {
     for (const Record& type : production_.store().select(QStringLiteral("tblSelectType"), QStringLiteral("DeletedFlag = 0"),
                                                          {}, QStringLiteral("sortOrder")))
         if (circledTypeUUID_.isEmpty()) circledTypeUUID_ = type.uuid();
@@ -59,6 +60,7 @@ std::unique_ptr<ShotWindowController> DemoDayLogger::openWindow(const QString& s
 
 void DemoDayLogger::logDay(const QString& stripBoardDayUUID, const DemoDayPlan& plan, quint32 seed) {
     random_.seed(seed);
+    cameraSettings_.seed(seed ^ 0x5e77u);
     dayUUID_ = stripBoardDayUUID;
     secondUnit_ = plan.secondUnit;
     pickUpDay_ = plan.isPickUpDay();
@@ -151,6 +153,7 @@ void DemoDayLogger::shootSetup(bool sameScene, const Record& scene, int seconds)
     if (!sameScene || window_->scenesInShot().isEmpty()) window_->addSceneToShot(scene.text(QStringLiteral("sceneNumber")));
     const int cameras = random_.bounded(20);
     addCameras(secondUnit_ || cameras < 4 ? 1 : cameras < 12 ? 2 : 3);
+    cameraSettings_.describe(window_->cameras(), scene);
     // Most setups need a few takes, some many more; long takes fewer.
     int takes = random_.bounded(1, 5) + random_.bounded(0, 4);
     if (seconds > 3 * kMinute) takes = std::max(1, takes / 2);

@@ -12,6 +12,8 @@
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
 
+#include "shots/demo/DemoCameraSettings.h"
+
 namespace kestrix {
 
 class AfterTakeNotes;
@@ -62,6 +64,7 @@ private:
     NotificationCenter notifications_;
     MailHandoff mail_;
     QRandomGenerator random_;
+    DemoCameraSettings cameraSettings_;
     QDateTime now_;
     QString dayUUID_;
     std::unique_ptr<ShotWindowController> window_;

@@ -1,0 +1,122 @@
+#include "ReportArguments.h"
+
+#include <QTextStream>
+
+#include "CliArguments.h"
+#include "CliContext.h"
+#include "ShootDayArgument.h"
+#include "model/Production.h"
+#include "reports/ReportFactory.h"
+#include "shootdays/ShootDaySchedule.h"
+#include "ui/PrintableText.h"
+
+namespace kestrix::cli {
+
+namespace {
+
+[[noreturn]] void fail(const QString& message) {
+    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
+    throw CommandFailed(message);
+}
+
+void refuseUnless(bool allowed, const CliArguments& arguments, const char* option, const ReportKind& kind) {
+    if (!allowed && arguments.has(QString::fromLatin1(option)))
+        throw UsageError(QStringLiteral("--%1 does not apply to the report '%2'.").arg(QString::fromLatin1(option), kind.name));
+}
+
+int nonNegative(const CliArguments& arguments, const char* option) {
+    bool ok = false;
+    const int value = arguments.option(QString::fromLatin1(option)).toInt(&ok);
+    if (!ok || value < 0) throw UsageError(QStringLiteral("--%1 takes a whole number of 0 or more.").arg(QString::fromLatin1(option)));
+    return value;
+}
+
+}  // namespace
+
+ReportKind ReportArguments::kind(const CliArguments& arguments) {
+    const QString name = arguments.requiredOption(QStringLiteral("kind"));
+    const auto found = ReportFactory::kind(name);
+    if (!found) {
+        QStringList names;
+        for (const ReportKind& kind : ReportFactory::kinds()) names << kind.name;
+        throw UsageError(QStringLiteral("Unknown report '%1'; one of: %2.").arg(name, names.join(QStringLiteral(", "))));
+    }
+    return *found;
+}
+
+void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& arguments) {
+    using Covers = ReportKind::Covers;
+    if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")))
+        throw UsageError(QStringLiteral("The report '%1' needs --day.").arg(kind.name));
+    if (kind.covers == Covers::Scene && !arguments.has(QStringLiteral("scene")))
+        throw UsageError(QStringLiteral("The report '%1' needs --scene.").arg(kind.name));
+    refuseUnless(kind.covers == Covers::Day, arguments, "day", kind);
+    refuseUnless(kind.covers == Covers::Day, arguments, "unit", kind);
+    refuseUnless(kind.covers == Covers::Scene, arguments, "scene", kind);
+    refuseUnless(kind.usesStyle || kind.usesLayout, arguments, "style", kind);
+    refuseUnless(kind.usesOrder, arguments, "order", kind);
+    refuseUnless(kind.usesVersion, arguments, "version", kind);
+    refuseUnless(kind.usesUnits, arguments, "all-units", kind);
+    if (arguments.has(QStringLiteral("order"))) {
+        const QString order = arguments.option(QStringLiteral("order"));
+        if (order != QLatin1String("shot") && order != QLatin1String("camera-roll"))
+            throw UsageError(QStringLiteral("--order takes shot or camera-roll."));
+    }
+    if (arguments.has(QStringLiteral("version"))) nonNegative(arguments, "version");
+    if (arguments.has(QStringLiteral("style"))) {
+        const int style = nonNegative(arguments, "style");
+        if (kind.usesStyle && (style < 1 || style > 3)) throw UsageError(QStringLiteral("--style takes 1, 2 or 3."));
+    }
+}
+
+ReportRequest ReportArguments::request(Production& production, const ReportKind& kind, const CliArguments& arguments) {
+    ReportRequest request;
+    request.kind = kind.name;
+    request.printedAt = QDateTime::currentDateTime();
+    if (arguments.has(QStringLiteral("version"))) request.version = nonNegative(arguments, "version");
+    if (arguments.option(QStringLiteral("order")) == QLatin1String("camera-roll")) request.sortOrder = 2;
+    request.allUnits = arguments.has(QStringLiteral("all-units"));
+    if (kind.usesStyle && arguments.has(QStringLiteral("style"))) request.style = nonNegative(arguments, "style");
+    if (kind.usesLayout && arguments.has(QStringLiteral("style")))
+        request.layoutUUID = arguments.option(QStringLiteral("style"));  // a layout number, resolved by the factory
+    request.episodeUUID = episodeUUID(production, arguments);
+    if (kind.covers == ReportKind::Covers::Day) {
+        QString unitUUID;
+        if (arguments.has(QStringLiteral("unit"))) {
+            const auto unit = ShootDaySchedule(production).unitWithTitle(arguments.option(QStringLiteral("unit")));
+            if (!unit) fail(QStringLiteral("No unit is titled '%1'.").arg(arguments.option(QStringLiteral("unit"))));
+            unitUUID = unit->uuid();
+        }
+        request.stripBoardDayUUID =
+            ShootDayArgument::stripBoardDayUUID(production, arguments.option(QStringLiteral("day")), unitUUID);
+        // A day's report covers every episode unless one is named.
+        if (!arguments.has(QStringLiteral("episode"))) request.episodeUUID.clear();
+    }
+    if (kind.covers == ReportKind::Covers::Scene) request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
+    return request;
+}
+
+QString ReportArguments::episodeUUID(Production& production, const CliArguments& arguments) {
+    const QList<Record> episodes = production.episodes();
+    if (!arguments.has(QStringLiteral("episode"))) return episodes.isEmpty() ? QString() : episodes.first().uuid();
+    const QString wanted = arguments.option(QStringLiteral("episode")).trimmed();
+    for (const Record& episode : episodes)
+        if (episode.text(QStringLiteral("episodeNumber")).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return episode.uuid();
+    fail(QStringLiteral("No episode is numbered '%1'.").arg(wanted));
+}
+
+QString ReportArguments::sceneUUID(Production& production, const QString& episodeUUID, const CliArguments& arguments) {
+    const QString number = arguments.option(QStringLiteral("scene")).trimmed();
+    const bool anyEpisode = !arguments.has(QStringLiteral("episode"));
+    const QList<Record> found = production.store().select(
+        QStringLiteral("tblScene"),
+        QStringLiteral("UPPER(TRIM(sceneNumber)) = UPPER(?) AND currentVersionFlag = 1 AND DeletedFlag = 0") +
+            (anyEpisode ? QString() : QStringLiteral(" AND episodeUUID = ?")),
+        anyEpisode ? QVariantList{number} : QVariantList{number, episodeUUID});
+    if (found.isEmpty()) fail(QStringLiteral("No current scene is numbered '%1'.").arg(number));
+    if (found.size() > 1) fail(QStringLiteral("Several episodes have a scene '%1'; choose one with --episode.").arg(number));
+    return found.first().uuid();
+}
+
+}  // namespace kestrix::cli

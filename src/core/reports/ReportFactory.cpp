@@ -1,0 +1,78 @@
+#include "reports/ReportFactory.h"
+
+#include "model/Production.h"
+#include "reports/editorlog/EditorLogReport.h"
+#include "reports/editorlog/EditorReport.h"
+#include "reports/engine/ReportFonts.h"
+
+namespace kestrix {
+
+namespace {
+
+using Covers = ReportKind::Covers;
+
+ReportKind dayLog(const char* name, const char* title) {
+    ReportKind kind{QString::fromLatin1(name), QString::fromLatin1(title), Covers::Day};
+    kind.usesOrder = true;
+    kind.usesVersion = true;
+    return kind;
+}
+
+EditorLogRequest::Form formOf(const QString& name) {
+    if (name == QLatin1String("vfx")) return EditorLogRequest::Form::VfxOnly;
+    if (name == QLatin1String("editor-log-red")) return EditorLogRequest::Form::Red;
+    if (name == QLatin1String("timecode-log")) return EditorLogRequest::Form::Timecode;
+    if (name == QLatin1String("timecode-log-photos")) return EditorLogRequest::Form::TimecodeWithPhotos;
+    return EditorLogRequest::Form::Standard;
+}
+
+}  // namespace
+
+const QList<ReportKind>& ReportFactory::kinds() {
+    static const QList<ReportKind> list = [] {
+        QList<ReportKind> all;
+        all << dayLog("editor-log", "Editor's Log") << dayLog("vfx", "VFX Shots") << dayLog("editor-log-red", "Editor's Log (Red)")
+            << dayLog("timecode-log", "Timecode Log") << dayLog("timecode-log-photos", "Timecode Log with Photos");
+        all << ReportKind{QStringLiteral("scene-log"), QStringLiteral("Editor's Log for a Scene"), Covers::Scene};
+        all << ReportKind{QStringLiteral("episode-log"), QStringLiteral("Editor's Log by Scene"), Covers::Episode};
+        all << ReportKind{QStringLiteral("editor-report"), QStringLiteral("Editor Report"), Covers::Episode};
+        return all;
+    }();
+    return list;
+}
+
+std::optional<ReportKind> ReportFactory::kind(const QString& name) {
+    for (const ReportKind& kind : kinds())
+        if (kind.name == name) return kind;
+    return std::nullopt;
+}
+
+ReportFactory::Result ReportFactory::make(Production& production, const ReportRequest& request) {
+    if (const auto fontError = ReportFonts::ensureLoaded()) return {nullptr, *fontError};
+    const auto found = kind(request.kind);
+    if (!found) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
+    Result result = makeEditorLog(production, request, *found);
+    if (result.report) result.report->build();
+    return result;
+}
+
+ReportFactory::Result ReportFactory::makeEditorLog(Production& production, const ReportRequest& request,
+                                                   const ReportKind& kind) {
+    const ReportPageSetup setup = ReportPageSetup::forProduction(production);
+    if (kind.name == QLatin1String("editor-report"))
+        return {std::make_unique<EditorReport>(production, request.episodeUUID, setup, request.printedAt), {}};
+    EditorLogRequest log;
+    log.form = formOf(kind.name);
+    log.scope = kind.covers == Covers::Scene     ? EditorLogRequest::Scope::Scene
+                : kind.covers == Covers::Episode ? EditorLogRequest::Scope::Episode
+                                                 : EditorLogRequest::Scope::Day;
+    log.stripBoardDayUUID = request.stripBoardDayUUID;
+    log.sceneUUID = request.sceneUUID;
+    log.episodeUUID = request.episodeUUID;
+    log.version = request.version;
+    log.sortOrder = request.sortOrder;
+    log.printedAt = request.printedAt;
+    return {std::make_unique<EditorLogReport>(production, log, setup), {}};
+}
+
+}  // namespace kestrix

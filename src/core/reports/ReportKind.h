@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix {
+
+// One report the system prints, as menus and the command line name it.
+struct ReportKind {
+    enum class Covers { Day, Scene, Episode };
+
+    QString name;   // command-line name
+    QString title;  // menu title
+    Covers covers = Covers::Day;
+    bool usesLayout = false;   // printed from a user report layout
+    bool usesStyle = false;    // the progress designs
+    bool usesOrder = false;    // shot or camera-roll order
+    bool usesVersion = false;  // "(REVISED)" from version 1
+    bool usesUnits = false;    // can cover every unit of the day
+};
+
+}  // namespace kestrix

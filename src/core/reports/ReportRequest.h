@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace kestrix {
+
+// A report asked for by name, with the records it covers and its options.
+struct ReportRequest {
+    QString kind;              // "editor-log", "progress", ... (ReportFactory::kinds())
+    QString stripBoardDayUUID;
+    QString sceneUUID;
+    QString episodeUUID;       // "" for the production's first episode where one is needed
+    QString layoutUUID;        // a report layout, for the layout kinds
+    int style = 0;             // progress design 1-3; 0 for the production's setting
+    int sortOrder = 0;         // 0 shot order, 2 camera-roll order
+    int version = 0;           // 0 first issue, 1 or more revised
+    bool allUnits = false;     // every unit of the day's report group
+    QDateTime printedAt;
+};
+
+}  // namespace kestrix
