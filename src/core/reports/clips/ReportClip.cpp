@@ -26,7 +26,10 @@ QString ReportClip::cameraRollText() const {
 QString ReportClip::descriptionForReport(bool useEditorDescription) const {
     const QString editor = settingText("editorDescription");
     if (useEditorDescription && !editor.trimmed().isEmpty()) return editor;
-    return settingText("shotDescription");
+    const QString camera = settingText("shotDescription");
+    // The shot window's description of the setup stands in for a camera
+    // without its own.
+    return camera.trimmed().isEmpty() ? shot.text(QStringLiteral("description")) : camera;
 }
 
 }  // namespace kestrix

@@ -69,7 +69,7 @@ struct ReportClip {
     QString cameraRollText() const;
     QString sceneList() const { return sceneNumbers.join(QStringLiteral(", ")); }
     // The editor description when the production uses it and it is set, else
-    // the shot description.
+    // the camera's shot description, else the setup's.
     QString descriptionForReport(bool useEditorDescription) const;
 };
 
