@@ -1,3 +1,4 @@
+#include "reports/ReportsMenu.h"
 #include "document/DocumentWindow.h"
 
 #include "ui/SilentTeardown.h"
@@ -101,6 +102,7 @@ void DocumentWindow::createMenus() {
     createEpisodesMenu();
     createScriptMenu();
     createShootMenu();
+    menuBar()->addMenu(new ReportsMenu(*document_, app_.ui(), {}, this));
     createTimecodeMenu();
     createAccountMenu();
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,10 +17,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "reports/ReportsMenu.h"
 #include "app/AppController.h"
 #include "app/Document.h"
 #include "mail/MailHandoff.h"
 #include "model/Production.h"
+#include "reports/ReportsMenu.h"
 #include "shootdays/AddShootDayController.h"
 #include "shootdays/AddShootDayDialog.h"
 #include "shootdays/ClockTimesPanel.h"
@@ -78,6 +81,7 @@ ShootDaysWindow::ShootDaysWindow(Document& document, AppController& app, QWidget
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
     connectController();
+    menuBar()->addMenu(new ReportsMenu(document_, app_.ui(), [this] { return controller_->currentDayUUID(); }, this));
     connect(&document_, &Document::closed, this, &QWidget::close);
     controller_->refreshShootDays();
     showDay();

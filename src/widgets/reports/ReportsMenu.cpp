@@ -1,0 +1,58 @@
+#include "reports/ReportsMenu.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/Document.h"
+#include "reports/ReportFactory.h"
+#include "reports/ReportFileName.h"
+#include "reports/ReportPreviewWindow.h"
+#include "reports/ReportRequestDialog.h"
+#include "reports/engine/BaseReport.h"
+#include "ui/UserInterface.h"
+
+namespace kestrix {
+
+ReportsMenu::ReportsMenu(Document& document, UserInterface& ui, CurrentDay currentDay, QWidget* parent)
+    : QMenu(QStringLiteral("&Reports"), parent), document_(document), ui_(ui), currentDay_(std::move(currentDay)) {
+    setObjectName(QStringLiteral("reportsMenu"));
+    ReportKind::Covers previous = ReportKind::Covers::Day;
+    for (const ReportKind& kind : ReportFactory::kinds()) {
+        if (kind.covers != previous) addSeparator();
+        previous = kind.covers;
+        QAction* action = addAction(kind.title + QStringLiteral("…"));
+        action->setObjectName(QStringLiteral("report-") + kind.name);
+        connect(action, &QAction::triggered, this, [this, kind] { ask(kind); });
+    }
+}
+
+void ReportsMenu::ask(const ReportKind& kind) {
+    Production* production = document_.currentProduction();
+    if (!production) return;
+    const auto episode = document_.selectedEpisode();
+    ReportRequestDialog dialog(*production, kind, currentDay_ ? currentDay_() : QString(),
+                               episode ? episode->uuid() : QString(), parentWidget());
+    if (dialog.exec() != QDialog::Accepted) return;
+    preview(dialog.request());
+}
+
+bool ReportsMenu::preview(const ReportRequest& request) {
+    Production* production = document_.currentProduction();
+    if (!production) return false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportFactory::Result made = ReportFactory::make(*production, request);
+    QGuiApplication::restoreOverrideCursor();
+    if (!made.report) {
+        ui_.alert(QStringLiteral("The report could not be made"), made.error, {QStringLiteral("OK")});
+        return false;
+    }
+    auto* window = new ReportPreviewWindow(std::shared_ptr<const BaseReport>(std::move(made.report)),
+                                           ReportFileName::forRequest(*production, request), ui_, parentWidget());
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(&document_, &Document::closed, window, &QWidget::close);
+    window->show();
+    return true;
+}
+
+}  // namespace kestrix
