@@ -5,125 +5,18 @@
 // two-camera setup. Aims: opening under 300 ms, roll to stamp under 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "app/AppController.h"
-#include "app/Document.h"
+#include "BenchProduction.h"
 #include "app/scenes/SceneListsController.h"
-#include "mail/MailHandoff.h"
-#include "measures/TimecodeCalculator.h"
-#include "model/Production.h"
-#include "model/SettingsKeys.h"
-#include "settings/UserDefaults.h"
 #include "shots/DayClipListing.h"
-#include "shootdays/ShootDaySchedule.h"
-#include "shots/ShotWindowController.h"
-#include "shots/demo/DemoProductionBuilder.h"
-#include "ui/NotificationCenter.h"
-#include "ui/ScriptedUserInterface.h"
 
 namespace {
 
 using namespace kestrix;
+using namespace kestrix::bench;
 
-constexpr int kDays = 60;
 constexpr int kTakesPerSetup = 10;
-
-QString cachedProductionPath() {
-    const QString configured = qEnvironmentVariable("KESTRIX_BENCH_PRODUCTION");
-    if (!configured.isEmpty()) return configured;
-    return QDir::temp().filePath(QStringLiteral("kestrix-shot-bench-%1days-v2.kestrixss").arg(kDays));
-}
-
-// The settings (and so the account) kept beside the generated production:
-// a production opens only for an account among its participants.
-QString settingsPath() { return cachedProductionPath() + QStringLiteral(".settings.ini"); }
-
-// A signed-in user and a working copy of the generated production.
-class BenchProduction {
-public:
-    BenchProduction() : defaults_(settingsPath()), app_(defaults_, ui_, notifications_) {
-        defaults_.setValue(QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
-                           dir_.filePath(QStringLiteral("MasterData.kestrixmd")));
-        defaults_.setValue(QString::fromLatin1(keys::AccountMessageDisplayed), QStringLiteral("Y"));
-        if (!app_.isSignedIn()) app_.createLocalAccount(QStringLiteral("Bench"), QStringLiteral("Mark"), QString());
-        const QString cached = cachedProductionPath();
-        if (!QFile::exists(cached)) generate(cached);
-        path_ = dir_.filePath(QStringLiteral("Bench.kestrixss"));
-        QFile::copy(cached, path_);
-        QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    std::unique_ptr<Document> open() {
-        auto document = std::make_unique<Document>(app_);
-        if (document->readFromFile(path_) != Document::Status::Opened) return nullptr;
-        return document;
-    }
-
-    AppController& app() { return app_; }
-    UserDefaults& defaults() { return defaults_; }
-    ScriptedUserInterface& ui() { return ui_; }
-    NotificationCenter& notifications() { return notifications_; }
-
-private:
-    // The production is made under a file of its own in the same account, so
-    // that its owner opens it.
-    void generate(const QString& target) {
-        QString partial = target;
-        partial.insert(partial.lastIndexOf(QLatin1Char('.')), QStringLiteral("-partial"));
-        QFile::remove(partial);
-        {
-            Document document(app_);
-            DemoOptions options;
-            options.days = kDays;
-            try {
-                DemoProductionBuilder(app_).build(document, partial, QStringLiteral("Low Water"), QString(), options);
-            } catch (const std::runtime_error& error) {
-                qFatal("The benchmark production could not be made: %s", error.what());
-            }
-        }
-        QFile::rename(partial, target);
-    }
-
-    QTemporaryDir dir_;
-    UserDefaults defaults_;
-    ScriptedUserInterface ui_;
-    NotificationCenter notifications_;
-    AppController app_;
-    QString path_;
-};
-
-BenchProduction& production() {
-    static BenchProduction shared;
-    return shared;
-}
-
-QString dayTitled(Production& production, const QString& title) {
-    const QList<Record> days = ShootDaySchedule(production).accountingDaysTitled(title);
-    return days.isEmpty() ? QString() : days.first().uuid();
-}
-
-// The shot window's collaborators with a clock the benchmark moves on.
-struct ShotWindowHarness {
-    ShotWindowHarness(Production& shoot, BenchProduction& bench)
-        : services{shoot, bench.ui(), bench.notifications(), mail, [this] { return now; }, timeOfDay()} {}
-
-    static TimecodeSource timeOfDay() {
-        return {[](const QDateTime& instant) {
-                    return TimecodeCalculator::calc25FPS(instant.time().msecsSinceStartOfDay() / 1000.0);
-                },
-                [] { return true; }};
-    }
-
-    MailHandoff mail{QStringLiteral("true")};
-    QDateTime now = QDateTime(QDate(2025, 5, 23), QTime(9, 0));
-    ShotWindowServices services;
-};
 
 void BM_OpenProductionWithMainWindowData(benchmark::State& state) {
     BenchProduction& bench = production();
