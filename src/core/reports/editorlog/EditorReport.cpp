@@ -65,8 +65,9 @@ ReportTable EditorReport::sceneNotes() const {
     return table;
 }
 
-// Scenes of the episode's eighths-change records of one type, each once, as
-// the scene's current version now reads.
+// Scenes of the episode's eighths-change records of one type made on a shoot
+// day, each once, as the scene's current version now reads. The records of the
+// first import (no day) are the script as written, not changes to it.
 ReportTable EditorReport::changedScenes(int changeType) const {
     const bool added = changeType == kSceneAdded;
     ReportTable table = added ? ReportTable(caption("ADDEDSCENES"), {{caption("SCENE"), 0.12}, {caption("DAYADDED"), 0.16},
@@ -75,7 +76,7 @@ ReportTable EditorReport::changedScenes(int changeType) const {
                                                                    {caption("DESCRIPTION"), 0.72}});
     const QList<Record> changes = production()->store().select(
         QStringLiteral("tblEighthsChanged"),
-        QStringLiteral("changeType = ? AND scriptRevisionUUID IN (SELECT scriptRevisionUUID FROM tblScriptRevision WHERE "
+        QStringLiteral("changeType = ? AND IFNULL(stripBoardDayUUID, '') <> '' AND scriptRevisionUUID IN (SELECT scriptRevisionUUID FROM tblScriptRevision WHERE "
                        "episodeUUID = ?)") + kLive,
         {changeType, episodeUUID_}, QStringLiteral("rowid"));
     QHash<QString, Record> sceneByNumber;
