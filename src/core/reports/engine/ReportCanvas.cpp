@@ -17,26 +17,20 @@ void ReportCanvas::addText(const QRectF& rect, const QString& text, const QFont&
 }
 
 void ReportCanvas::addLine(const QPointF& from, const QPointF& to, double width, const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Line;
-    item.rect = QRectF(from, to);
-    item.lineWidth = width;
-    item.color = color;
-    items_.append(item);
+    addShape(ReportItem::Line, QRectF(from, to), width, color);
 }
 
 void ReportCanvas::addBox(const QRectF& rect, double width, const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Box;
-    item.rect = rect;
-    item.lineWidth = width;
-    item.color = color;
-    items_.append(item);
+    addShape(ReportItem::Box, rect, width, color);
 }
 
 void ReportCanvas::addCircle(const QRectF& rect, double width, const QColor& color) {
+    addShape(ReportItem::Circle, rect, width, color);
+}
+
+void ReportCanvas::addShape(ReportItem::Kind kind, const QRectF& rect, double width, const QColor& color) {
     ReportItem item;
-    item.kind = ReportItem::Circle;
+    item.kind = kind;
     item.rect = rect;
     item.lineWidth = width;
     item.color = color;

@@ -23,6 +23,8 @@ public:
     QList<ReportItem> itemsIn(const QRectF& dirty) const;
 
 private:
+    void addShape(ReportItem::Kind kind, const QRectF& rect, double width, const QColor& color);
+
     QList<ReportItem> items_;
 };
 
