@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix {
+
+// One credit given on the report's day to a scene not completed that day.
+struct ProgressCreditLine {
+    QString sceneUUID;
+    QString sceneNumber;
+    QString episodeNumber;  // "" in a production of one episode
+    int eighths = 0;
+    int seconds = 0;
+};
+
+}  // namespace kestrix
