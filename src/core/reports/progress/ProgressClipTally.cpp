@@ -32,7 +32,7 @@ const QString kClips = QStringLiteral(
     "WHERE s.DeletedFlag = 0 AND s.stripBoardDayUUID <> ''");
 
 const QString kShotScenes = QStringLiteral(
-    "SELECT ss.shotUUID, sc.sceneNumber, sc.episodeUUID FROM tblShotScene ss "
+    "SELECT ss.shotUUID, sc.sceneNumber, sc.episodeUUID, sc.sceneHeading FROM tblShotScene ss "
     "JOIN tblScene sc ON sc.sceneUUID = ss.sceneUUID "
     "WHERE ss.DeletedFlag = 0 AND sc.DeletedFlag = 0 ORDER BY ss.shotOrder, ss.rowid");
 
@@ -75,7 +75,7 @@ QList<ProgressClipTally::ClipRow> ProgressClipTally::readClips() const {
 QHash<QString, QList<ProgressClipTally::ShotScene>> ProgressClipTally::readShotScenes() const {
     SqliteStatement& query = context_.production().database().statement(kShotScenes);
     QHash<QString, QList<ShotScene>> scenes;
-    while (query.step()) scenes[query.text(0)] << ShotScene{query.text(1), query.text(2)};
+    while (query.step()) scenes[query.text(0)] << ShotScene{query.text(1), query.text(2), query.text(3).trimmed()};
     query.reset();
     return scenes;
 }
@@ -128,7 +128,10 @@ void ProgressClipTally::addShots(const QHash<QString, QList<ShotScene>>& scenes,
             (today ? figures.todayWildTracks : figures.previousWildTracks) += 1;
             if (today)
                 figures.wildTracks << ProgressSetupLine{shot.text(QStringLiteral("slates")), shot.text(QStringLiteral("description"))};
-        } else if (type == kRetake && today) {
+        }
+        if (today && type != kWildTrack)
+            for (const ShotScene& scene : scenes.value(shot.uuid())) appendOnce(figures.locations, scene.sceneHeading);
+        if (type == kRetake && today) {
             for (const ShotScene& scene : scenes.value(shot.uuid()))
                 appendOnce(figures.retakes, context_.sceneLabel(scene.sceneNumber, scene.episodeUUID));
         }

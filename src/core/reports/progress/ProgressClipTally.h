@@ -41,6 +41,7 @@ private:
     struct ShotScene {
         QString sceneNumber;
         QString episodeUUID;
+        QString sceneHeading;
     };
 
     QList<ClipRow> readClips() const;

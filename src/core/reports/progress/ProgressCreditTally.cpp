@@ -149,10 +149,16 @@ void ProgressCreditTally::addTodaysCredits(const Record& scene, ProgressReportFi
     if (completedToday_.contains(scene.uuid())) return;
     const QString episodeUUID = scene.text(QStringLiteral("episodeUUID"));
     const QString episodeNumber = context_.hasSeveralEpisodes() ? context_.episodeNumber(episodeUUID) : QString();
-    for (const Record& credit : creditsByScene_.value(scene.uuid())) {
+    const QList<Record> credits = creditsByScene_.value(scene.uuid());
+    const Split split = splitCredits(credits);
+    for (const Record& credit : credits) {
         if (!context_.days().isToday(credit.text(QStringLiteral("stripBoardDayUUID")))) continue;
-        figures.partialCredits << ProgressCreditLine{scene.uuid(), scene.text(QStringLiteral("sceneNumber")), episodeNumber,
-                                                     integer(credit, "eighthsCredited"), integer(credit, "secondsCredited")};
+        figures.partialCredits << ProgressCreditLine{scene.uuid(),
+                                                     scene.text(QStringLiteral("sceneNumber")),
+                                                     episodeNumber,
+                                                     integer(credit, "eighthsCredited"),
+                                                     integer(credit, "secondsCredited"),
+                                                     split.todayEighths + split.previousEighths};
     }
 }
 

@@ -21,8 +21,6 @@ struct ProgressDayTimes {
     QString cameraWrap;
     QString soundWrap;
     QString scriptWrap;
-    QString todaysOvertime;
-    QString weeksOvertime;
 };
 
 }  // namespace kestrix

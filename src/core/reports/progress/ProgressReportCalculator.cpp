@@ -58,6 +58,8 @@ void ProgressReportCalculator::addHeader(const ProgressReportContext& context, P
     figures.unitTitle = schedule.unitTitleForStripBoardDay(*day);
     figures.dayDate = ShootDaySchedule::dateOf(*day);
     figures.weatherNotes = day->text(QStringLiteral("weatherNotes")).trimmed();
+    figures.todaysOvertime = day->text(QStringLiteral("todaysProductionOvertime")).trimmed();
+    figures.weeksOvertime = day->text(QStringLiteral("thisWeeksProductionOvertime")).trimmed();
 }
 
 QStringList ProgressReportCalculator::productionNotesWithEpisode(const ProgressReportContext& context) const {
@@ -117,9 +119,7 @@ void ProgressReportCalculator::addDayTimes(const ProgressReportContext& context,
                                              timeOf(day, "firstShotAfterDinnerTime"),
                                              timeOf(day, "cameraWrapTime"),
                                              timeOf(day, "soundWrapTime"),
-                                             timeOf(day, "scriptWrapTime"),
-                                             day.text(QStringLiteral("todaysProductionOvertime")).trimmed(),
-                                             day.text(QStringLiteral("thisWeeksProductionOvertime")).trimmed()};
+                                             timeOf(day, "scriptWrapTime")};
     }
 }
 

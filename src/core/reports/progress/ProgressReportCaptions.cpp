@@ -25,7 +25,7 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("ADDEDTODAY"), QStringLiteral("Scenes Added Today")},
         {QStringLiteral("CUTTODAY"), QStringLiteral("Scenes Cut Today")},
         {QStringLiteral("CAMROLLS"), QStringLiteral("Camera Rolls")},
-        {QStringLiteral("SOUND"), QStringLiteral("Sound Rolls")},
+        {QStringLiteral("SOUND"), QStringLiteral("Sound")},
         {QStringLiteral("RETAKES"), QStringLiteral("Retakes")},
         {QStringLiteral("ERT"), QStringLiteral("ERT")},
         {QStringLiteral("ART"), QStringLiteral("ART")},
