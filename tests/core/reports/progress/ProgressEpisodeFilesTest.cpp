@@ -1,0 +1,100 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "ProgressFixture.h"
+#include "ProgressPdfText.h"
+#include "app/AppController.h"
+#include "reports/progress/ProgressEpisodeFiles.h"
+#include "reports/progress/ProgressReportFactory.h"
+
+namespace kestrix::test {
+namespace {
+
+class ProgressEpisodeFilesTest : public ProgressFixture {};
+
+TEST_F(ProgressEpisodeFilesTest, FileNamesLoseWhatFileNamesCannotHold) {
+    struct Case {
+        const char* title;
+        const char* episode;
+        const char* name;
+    };
+    const QList<Case> cases{
+        {"Low Water", "3", "Low Water Ep 3 DPR.pdf"},
+        {"Low/Water: \"Tide\"?", "1", "LowWater Tide Ep 1 DPR.pdf"},
+        {"../../etc/passwd", "1", "etcpasswd Ep 1 DPR.pdf"},
+        {"  ", "2/3", "Production Ep 23 DPR.pdf"},
+        {"Tab\tand<pipe>|", "4*", "Tabandpipe Ep 4 DPR.pdf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgressEpisodeFiles::fileNameFor(QString::fromUtf8(c.title), QString::fromUtf8(c.episode)),
+                  QString::fromUtf8(c.name));
+}
+
+// A day that shoots scenes of two episodes gives one report for each, in a
+// folder of its own that only the user can open and that goes with the writer.
+TEST_F(ProgressEpisodeFilesTest, OneFilePerEpisodeInAPrivateFolder) {
+    document.reset();
+    document = env.create(QStringLiteral("Series.kestrixss"), AppController::Episodic);
+    ASSERT_TRUE(document);
+    production().setTitle(QStringLiteral("Low/Water: Tide?"));
+    production().save();
+    Record second = production().newRecord(QStringLiteral("tblEpisode"));
+    second.setValue(QStringLiteral("productionUUID"), production().productionUUID());
+    second.setValue(QStringLiteral("episodeNumber"), QStringLiteral("2"));
+    second.setValue(QStringLiteral("sortOrder"), 2);
+    production().insert(second);
+    ASSERT_EQ(production().episodes().size(), 2);
+    const QString firstEpisode = production().episodes().first().text(QStringLiteral("episodeNumber"));
+
+    const QString day = addDay("2024-05-01");
+    const QString pilotScene = addScene(QStringLiteral("1"), 8, 60);
+    Record laterScene = scene(addScene(QStringLiteral("1"), 4, 30));
+    laterScene.setValue(QStringLiteral("episodeUUID"), second.uuid());
+    production().save(laterScene);
+    addShot(day, QStringLiteral("1"), {pilotScene});
+    addShot(day, QStringLiteral("201"), {laterScene.uuid()});
+    credit(pilotScene, day, 8, 55, true);
+
+    QString folder;
+    {
+        ProgressEpisodeFiles files(production());
+        const auto error = files.write({day, ProgressReportKind::Daily, false, 0, 0, now});
+        ASSERT_FALSE(error.has_value()) << error->toStdString();
+        folder = files.folder();
+        EXPECT_EQ(QFile::permissions(folder) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFileDevice::Permissions());
+        const QStringList expected{QStringLiteral("LowWater Tide Ep %1 DPR.pdf").arg(firstEpisode),
+                                   QStringLiteral("LowWater Tide Ep 2 DPR.pdf")};
+        ASSERT_EQ(files.paths().size(), 2);
+        for (int index = 0; index < 2; ++index) {
+            EXPECT_EQ(QFileInfo(files.paths()[index]).fileName(), expected[index]);
+            EXPECT_EQ(QFileInfo(files.paths()[index]).absolutePath(), QDir(folder).absolutePath());
+            const std::vector<PdfPageText> pages = readPdfPages(files.paths()[index]);
+            ASSERT_FALSE(pages.empty());
+            const QString episode = index == 0 ? firstEpisode : QStringLiteral("2");
+            EXPECT_TRUE(pages.front().joined().contains(QStringLiteral("Low/Water: Tide? - Ep. %1").arg(episode)))
+                << pages.front().joined().left(200).toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(ProgressEpisodeFilesTest, PaperFollowsTheProductionSetting) {
+    const QString day = addDay("2024-05-01");
+    struct Case {
+        const char* setting;
+        QSizeF paper;
+    };
+    for (const Case& c : {Case{"LETTER", {612, 792}}, Case{"A4", {595.44, 841.68}}, Case{"", {595.44, 841.68}}}) {
+        production().setSettingValue(QString::fromLatin1(c.setting), QStringLiteral("KXPaperSize"));
+        const auto report = ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now);
+        EXPECT_EQ(report->pageSetup().paper, c.paper) << c.setting;
+        EXPECT_EQ(report->leftMargin(), 35);
+        EXPECT_EQ(report->topMargin(), 20);
+    }
+}
+
+}  // namespace
+}  // namespace kestrix::test
