@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "ProgressFixture.h"
-#include "ProgressPdfText.h"
+#include "reports/PdfText.h"
 #include "app/AppController.h"
 #include "reports/progress/ProgressEpisodeFiles.h"
 #include "reports/progress/ProgressReportFactory.h"
@@ -71,11 +71,10 @@ TEST_F(ProgressEpisodeFilesTest, OneFilePerEpisodeInAPrivateFolder) {
         for (int index = 0; index < 2; ++index) {
             EXPECT_EQ(QFileInfo(files.paths()[index]).fileName(), expected[index]);
             EXPECT_EQ(QFileInfo(files.paths()[index]).absolutePath(), QDir(folder).absolutePath());
-            const std::vector<PdfPageText> pages = readPdfPages(files.paths()[index]);
-            ASSERT_FALSE(pages.empty());
+            const PdfText pdf = PdfText::read(files.paths()[index]);
             const QString episode = index == 0 ? firstEpisode : QStringLiteral("2");
-            EXPECT_TRUE(pages.front().joined().contains(QStringLiteral("Low/Water: Tide? - Ep. %1").arg(episode)))
-                << pages.front().joined().left(200).toStdString();
+            EXPECT_TRUE(pdf.pageText(0).contains(QStringLiteral("Low/Water: Tide? - Ep. %1").arg(episode)))
+                << pdf.pageText(0).left(200).toStdString();
         }
     }
     EXPECT_FALSE(QFileInfo::exists(folder));

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "ProgressPdfText.h"
+#include "reports/PdfText.h"
 #include "TestEnvironment.h"
 #include "model/Production.h"
 #include "reports/engine/ReportPdfWriter.h"
@@ -50,11 +50,17 @@ protected:
         production().insert(note);
     }
 
-    std::vector<PdfPageText> written(const BaseReport& report, const QString& name) {
+    PdfText written(const BaseReport& report, const QString& name) {
         const QString path = environment->path(name);
         const auto error = ReportPdfWriter::write(report, path);
         EXPECT_FALSE(error.has_value()) << error.value_or(QString()).toStdString();
-        return readPdfPages(path);
+        return PdfText::read(path);
+    }
+
+    static bool hasWord(const PdfText& pdf, int page, const QString& text) {
+        for (const PdfWord& word : pdf.words)
+            if (word.page == page && word.text == text) return true;
+        return false;
     }
 
     static inline TestEnvironment* environment = nullptr;
@@ -109,28 +115,26 @@ TEST_F(ProgressReportPdfTest, EveryDesignPrintsItsFiguresInsideThePage) {
                                                         printedAt);
         const ProgressReportFigures& figures = report->figures();
         ASSERT_GT(figures.todaySetups, 0);
-        const std::vector<PdfPageText> pages = written(*report, QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.name)));
-        ASSERT_EQ(int(pages.size()), report->pageCount());
-        const QString first = pages.front().joined();
+        const PdfText pdf = written(*report, QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.name)));
+        ASSERT_EQ(pdf.pageSizes.size(), report->pageCount());
+        const QString first = pdf.pageText(0);
         EXPECT_TRUE(first.contains(DailyProgressReport::titleFor(c.kind, c.version))) << first.left(300).toStdString();
         EXPECT_TRUE(first.contains(QStringLiteral("Low Water")));
-        for (const QString& word : c.words) EXPECT_TRUE(pages.front().hasWord(word)) << word.toStdString();
+        for (const QString& word : c.words) EXPECT_TRUE(hasWord(pdf, 0, word)) << word.toStdString();
         if (c.kind != ProgressReportKind::Wrap) {
-            EXPECT_GE(pages.size(), 2u);
-            EXPECT_TRUE(pages.back().joined().contains(QStringLiteral("Line 140 of the long note.")));
+            EXPECT_GE(pdf.pageSizes.size(), 2);
+            EXPECT_TRUE(pdf.pageText(report->pageCount() - 1).contains(QStringLiteral("Line 140 of the long note.")));
         }
         if (c.kind == ProgressReportKind::Daily && c.style == 1) {
-            EXPECT_TRUE(pages.front().hasWord(figures.ratioText()));
+            EXPECT_TRUE(hasWord(pdf, 0, figures.ratioText()));
         }
 
         const double footerTop = report->paperHeight() - report->bottomMargin() - BaseReport::footerHeight();
-        for (size_t page = 0; page < pages.size(); ++page) {
-            const QRectF sheet(QPointF(0, 0), pages[page].size);
-            for (const PdfWord& word : pages[page].words) {
-                EXPECT_TRUE(sheet.contains(word.box)) << page << " " << word.text.toStdString();
-                if (word.box.bottom() > footerTop + 0.5) {
-                    EXPECT_GE(word.box.top(), footerTop - 0.5) << page << " " << word.text.toStdString();
-                }
+        for (const PdfWord& word : pdf.words) {
+            EXPECT_TRUE(QRectF(QPointF(0, 0), pdf.pageSizes[word.page]).contains(word.box))
+                << word.page << " " << word.text.toStdString();
+            if (word.box.bottom() > footerTop + 0.5) {
+                EXPECT_GE(word.box.top(), footerTop - 0.5) << word.page << " " << word.text.toStdString();
             }
         }
         // The page model: every body text lies between its page's header and footer.
@@ -162,11 +166,11 @@ TEST_F(ProgressReportPdfTest, DayWithoutClipsPrintsItsHeaderAndNotes) {
         const auto report = ProgressReportFactory::make(production(), empty.uuid(), ProgressReportKind::Daily, false, 0,
                                                         style, {}, printedAt);
         EXPECT_EQ(report->figures().todaySetups, 0);
-        const std::vector<PdfPageText> pages = written(*report, QStringLiteral("empty-%1.pdf").arg(style));
-        ASSERT_EQ(pages.size(), 1u);
-        EXPECT_TRUE(pages.front().joined().contains(QStringLiteral("DAILY PROGRESS REPORT")));
-        EXPECT_TRUE(pages.front().joined().contains(QStringLiteral("Day 99")));
-        EXPECT_TRUE(pages.front().joined().contains(QStringLiteral("Rained off; crew stood down."))) << style;
+        const PdfText pdf = written(*report, QStringLiteral("empty-%1.pdf").arg(style));
+        ASSERT_EQ(pdf.pageSizes.size(), 1);
+        EXPECT_TRUE(pdf.allText().contains(QStringLiteral("DAILY PROGRESS REPORT")));
+        EXPECT_TRUE(pdf.allText().contains(QStringLiteral("Day 99")));
+        EXPECT_TRUE(pdf.allText().contains(QStringLiteral("Rained off; crew stood down."))) << style;
     }
 }
 
