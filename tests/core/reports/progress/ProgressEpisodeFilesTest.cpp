@@ -5,6 +5,7 @@
 #include "ProgressFixture.h"
 #include "reports/PdfText.h"
 #include "app/AppController.h"
+#include "model/ProductionSchema.h"
 #include "reports/progress/ProgressEpisodeFiles.h"
 #include "reports/progress/ProgressReportFactory.h"
 
@@ -80,18 +81,32 @@ TEST_F(ProgressEpisodeFilesTest, OneFilePerEpisodeInAPrivateFolder) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// Print settings that cannot be read leave the production's paper and the
+// interactive margins.
 TEST_F(ProgressEpisodeFilesTest, PaperFollowsTheProductionSetting) {
     const QString day = addDay("2024-05-01");
+    const auto& tables = masterTableDefinitions();
+    const auto table = std::find_if(tables.begin(), tables.end(),
+                                    [](const TableDefinition& t) { return QLatin1String(t.name) == QLatin1String("tblMasterReportSetting"); });
+    ASSERT_NE(table, tables.end());
+    Record unreadable(*table);
+    unreadable.setValue(QStringLiteral("leftMargin"), -4.0);
+    unreadable.setValue(QStringLiteral("printerSettings"), QByteArray("\x00bplist garbage"));
     struct Case {
         const char* setting;
         QSizeF paper;
     };
     for (const Case& c : {Case{"LETTER", {612, 792}}, Case{"A4", {595.44, 841.68}}, Case{"", {595.44, 841.68}}}) {
         production().setSettingValue(QString::fromLatin1(c.setting), QStringLiteral("KXPaperSize"));
-        const auto report = ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now);
-        EXPECT_EQ(report->pageSetup().paper, c.paper) << c.setting;
-        EXPECT_EQ(report->leftMargin(), 35);
-        EXPECT_EQ(report->topMargin(), 20);
+        for (const bool withSetting : {false, true}) {
+            const auto setup = ReportPageSetup::forProduction(production(), withSetting ? std::optional<Record>(unreadable)
+                                                                                        : std::nullopt);
+            const auto report =
+                ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now, setup);
+            EXPECT_EQ(report->pageSetup().paper, c.paper) << c.setting;
+            EXPECT_EQ(report->leftMargin(), 35);
+            EXPECT_EQ(report->topMargin(), 20);
+        }
     }
 }
 
