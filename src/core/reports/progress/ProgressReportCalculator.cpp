@@ -73,7 +73,8 @@ QStringList ProgressReportCalculator::productionNotesWithEpisode(const ProgressR
             QStringLiteral("tblStripBoardDayNote"), QStringLiteral("stripBoardDayUUID=? AND noteType=? AND DeletedFlag = 0"),
             {day, kProductionNotes}, QStringLiteral("sortOrder, rowid"));
         for (const Record& note : found) {
-            if (context.isEpisodic() && !context.belongsToEpisode(note.text(QStringLiteral("episodeUUID")))) continue;
+            const QString noteEpisode = note.text(QStringLiteral("episodeUUID"));
+            if (context.isEpisodic() && !noteEpisode.isEmpty() && noteEpisode != episodeUUID_) continue;
             const QString text = note.text(QStringLiteral("noteText")).trimmed();
             if (!text.isEmpty()) notes << text;
         }

@@ -12,7 +12,30 @@
 namespace kestrix::test {
 namespace {
 
-class ProgressEpisodeFilesTest : public ProgressFixture {};
+class ProgressEpisodeFilesTest : public ProgressFixture {
+protected:
+    // An episodic production with a second episode; returns that episode.
+    Record startSeries(const QString& title) {
+        document.reset();
+        document = env.create(QStringLiteral("Series.kestrixss"), AppController::Episodic);
+        if (!document) throw std::runtime_error("no production");
+        production().setTitle(title);
+        production().save();
+        Record second = production().newRecord(QStringLiteral("tblEpisode"));
+        second.setValue(QStringLiteral("productionUUID"), production().productionUUID());
+        second.setValue(QStringLiteral("episodeNumber"), QStringLiteral("2"));
+        second.setValue(QStringLiteral("sortOrder"), 2);
+        production().insert(second);
+        return second;
+    }
+
+    QString addSceneOfEpisode(const QString& number, const QString& episodeUUID) {
+        Record added = scene(addScene(number, 4, 30));
+        added.setValue(QStringLiteral("episodeUUID"), episodeUUID);
+        production().save(added);
+        return added.uuid();
+    }
+};
 
 TEST_F(ProgressEpisodeFilesTest, FileNamesLoseWhatFileNamesCannotHold) {
     struct Case {
@@ -35,26 +58,14 @@ TEST_F(ProgressEpisodeFilesTest, FileNamesLoseWhatFileNamesCannotHold) {
 // A day that shoots scenes of two episodes gives one report for each, in a
 // folder of its own that only the user can open and that goes with the writer.
 TEST_F(ProgressEpisodeFilesTest, OneFilePerEpisodeInAPrivateFolder) {
-    document.reset();
-    document = env.create(QStringLiteral("Series.kestrixss"), AppController::Episodic);
-    ASSERT_TRUE(document);
-    production().setTitle(QStringLiteral("Low/Water: Tide?"));
-    production().save();
-    Record second = production().newRecord(QStringLiteral("tblEpisode"));
-    second.setValue(QStringLiteral("productionUUID"), production().productionUUID());
-    second.setValue(QStringLiteral("episodeNumber"), QStringLiteral("2"));
-    second.setValue(QStringLiteral("sortOrder"), 2);
-    production().insert(second);
+    const Record second = startSeries(QStringLiteral("Low/Water: Tide?"));
     ASSERT_EQ(production().episodes().size(), 2);
     const QString firstEpisode = production().episodes().first().text(QStringLiteral("episodeNumber"));
 
     const QString day = addDay("2024-05-01");
     const QString pilotScene = addScene(QStringLiteral("1"), 8, 60);
-    Record laterScene = scene(addScene(QStringLiteral("1"), 4, 30));
-    laterScene.setValue(QStringLiteral("episodeUUID"), second.uuid());
-    production().save(laterScene);
     addShot(day, QStringLiteral("1"), {pilotScene});
-    addShot(day, QStringLiteral("201"), {laterScene.uuid()});
+    addShot(day, QStringLiteral("201"), {addSceneOfEpisode(QStringLiteral("1"), second.uuid())});
     credit(pilotScene, day, 8, 55, true);
 
     QString folder;
@@ -79,6 +90,47 @@ TEST_F(ProgressEpisodeFilesTest, OneFilePerEpisodeInAPrivateFolder) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// In a series each episode's report prints the notes of that episode and
+// those of no episode, and labels scenes with their episode.
+TEST_F(ProgressEpisodeFilesTest, NotesAndScenesOfTheReportsEpisode) {
+    const Record second = startSeries(QStringLiteral("Low Water"));
+    const QString first = production().episodes().first().uuid();
+    const QString day = addDay("2024-05-01");
+    const auto note = [&](const char* text, const QString& episodeUUID) {
+        insert(QStringLiteral("tblStripBoardDayNote"), {{QStringLiteral("stripBoardDayUUID"), day},
+                                                        {QStringLiteral("episodeUUID"), episodeUUID},
+                                                        {QStringLiteral("noteType"), 1},
+                                                        {QStringLiteral("noteText"), QString::fromLatin1(text)}});
+    };
+    note("For everyone.", QString());
+    note("Pilot only.", first);
+    note("Episode two only.", second.uuid());
+    const QString pilotScene = addScene(QStringLiteral("4"), 8, 60);
+    credit(pilotScene, day, 8, 60, true);
+    credit(addSceneOfEpisode(QStringLiteral("4"), second.uuid()), day, 4, 30, true);
+
+    const auto notesOf = [&](const QString& episodeUUID) {
+        return ProgressReportCalculator(production(), day, false, episodeUUID).compute().productionNotes;
+    };
+    EXPECT_EQ(notesOf(first), (QStringList{QStringLiteral("For everyone."), QStringLiteral("Pilot only.")}));
+    EXPECT_EQ(notesOf(second.uuid()), (QStringList{QStringLiteral("For everyone."), QStringLiteral("Episode two only.")}));
+    const ProgressReportFigures secondFigures = ProgressReportCalculator(production(), day, false, second.uuid()).compute();
+    EXPECT_EQ(secondFigures.episodeNumber, QStringLiteral("2"));
+    ASSERT_EQ(secondFigures.scenesFullyCredited.size(), 1);
+    EXPECT_EQ(secondFigures.scenesFullyCredited.first().label, QStringLiteral("4 (2)"));
+    EXPECT_EQ(secondFigures.todayEighthsCredited, 4);
+}
+
+TEST_F(ProgressEpisodeFilesTest, PageDesignComesFromTheProductionSetting) {
+    const QString day = addDay("2024-05-01");
+    for (const auto& [setting, style] : QList<std::pair<const char*, int>>{{"2", 2}, {"3", 3}, {"4", 1}, {"", 1}, {"x", 1}}) {
+        production().setSettingValue(QString::fromLatin1(setting), QStringLiteral("KESTRIXProgressReportStyle"));
+        EXPECT_EQ(ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now)->options().style,
+                  style)
+            << setting;
+    }
 }
 
 // Print settings that cannot be read leave the production's paper and the
