@@ -44,11 +44,13 @@ private:
         QString sceneHeading;
     };
 
-    QList<ClipRow> readClips() const;
+    QList<ClipRow> readTodaysClips() const;
     QHash<QString, QList<ShotScene>> readShotScenes() const;
     bool isOfAnotherEpisode(const QList<ShotScene>& scenes) const;
-    void addSetups(const QList<ClipRow>& clips, const QHash<QString, QList<ShotScene>>& scenes,
-                   ProgressReportFigures& figures) const;
+    bool countsAsSetup(const ClipRow& clip, const QHash<QString, QList<ShotScene>>& scenes) const;
+    void addSetupCounts(const QHash<QString, QList<ShotScene>>& scenes, ProgressReportFigures& figures) const;
+    void addTodaysSetups(const QList<ClipRow>& clips, const QHash<QString, QList<ShotScene>>& scenes,
+                         ProgressReportFigures& figures) const;
     void addRolls(const QList<ClipRow>& clips, ProgressReportFigures& figures) const;
     void addShots(const QHash<QString, QList<ShotScene>>& scenes, ProgressReportFigures& figures) const;
     static QString cameraRollText(const ClipRow& clip);
