@@ -16,7 +16,9 @@ namespace {
 using namespace kestrix;
 using namespace kestrix::bench;
 
-QString lateDay(Production& shoot) { return dayTitled(shoot, QStringLiteral("Day %1").arg(kDays - 5)); }
+QString lateDay(Production& shoot) {
+    return dayTitled(shoot, QStringLiteral("Day %1").arg(kDays - 5));
+}
 
 // Argument: with the other units of the day's report group (1) or not (0).
 void BM_ProgressFigures(benchmark::State& state) {
@@ -42,8 +44,8 @@ void BM_ProgressReportToPdf(benchmark::State& state) {
     QTemporaryDir folder;
     int pages = 0;
     for (auto _ : state) {
-        const auto report = ProgressReportFactory::make(shoot, day, ProgressReportKind::Daily, true, 0, int(state.range(0)),
-                                                        {}, printedAt);
+        const auto report = ProgressReportFactory::make(shoot, day, ProgressReportKind::Daily, true, 0,
+                                                        int(state.range(0)), {}, printedAt);
         if (const auto error = ReportPdfWriter::write(*report, folder.filePath(QStringLiteral("progress.pdf"))))
             return state.SkipWithError(error->toUtf8().constData());
         pages = report->pageCount();

@@ -24,9 +24,8 @@ constexpr double kDayRow = 15;
 
 }  // namespace
 
-DailyProgressReport::DailyProgressReport(Production& production, ProgressReportFigures figures,
-                                         const Options& options, const ReportPageSetup& setup,
-                                         const QDateTime& printedAt)
+DailyProgressReport::DailyProgressReport(Production& production, ProgressReportFigures figures, const Options& options,
+                                         const ReportPageSetup& setup, const QDateTime& printedAt)
     : BaseReport(&production, setup, 0, printedAt), figures_(std::move(figures)), options_(options) {
     setReportTitle(titleFor(options.kind, options.version));
     // The day line stands where the base header puts a sub-heading.
@@ -57,9 +56,12 @@ QString DailyProgressReport::shootDayLine() const {
 
 std::unique_ptr<ProgressPageDesign> DailyProgressReport::design() const {
     switch (options_.kind) {
-    case ProgressReportKind::Cumulative: return std::make_unique<ProgressCumulativeDesign>();
-    case ProgressReportKind::Wrap: return std::make_unique<ProgressWrapDesign>();
-    case ProgressReportKind::Daily: break;
+        case ProgressReportKind::Cumulative:
+            return std::make_unique<ProgressCumulativeDesign>();
+        case ProgressReportKind::Wrap:
+            return std::make_unique<ProgressWrapDesign>();
+        case ProgressReportKind::Daily:
+            break;
     }
     if (options_.style == 2) return std::make_unique<ProgressStyleTwoDesign>();
     if (options_.style == 3) return std::make_unique<ProgressStyleThreeDesign>();
@@ -92,11 +94,21 @@ void DailyProgressReport::addBlockItems(const QList<ReportItem>& items, const QP
     for (const ReportItem& item : items) {
         const QRectF rect = item.rect.translated(origin);
         switch (item.kind) {
-        case ReportItem::Text: canvas.addText(rect, item.text, item.font, item.alignment, item.wrap, item.color); break;
-        case ReportItem::Line: canvas.addLine(rect.topLeft(), rect.bottomRight(), item.lineWidth, item.color); break;
-        case ReportItem::Box: canvas.addBox(rect, item.lineWidth, item.color); break;
-        case ReportItem::Circle: canvas.addCircle(rect, item.lineWidth, item.color); break;
-        case ReportItem::Image: canvas.addImage(rect, item.image); break;
+            case ReportItem::Text:
+                canvas.addText(rect, item.text, item.font, item.alignment, item.wrap, item.color);
+                break;
+            case ReportItem::Line:
+                canvas.addLine(rect.topLeft(), rect.bottomRight(), item.lineWidth, item.color);
+                break;
+            case ReportItem::Box:
+                canvas.addBox(rect, item.lineWidth, item.color);
+                break;
+            case ReportItem::Circle:
+                canvas.addCircle(rect, item.lineWidth, item.color);
+                break;
+            case ReportItem::Image:
+                canvas.addImage(rect, item.image);
+                break;
         }
     }
 }
@@ -110,7 +122,9 @@ void DailyProgressReport::addHeaderForPage(int pageIndex) {
     mutableCanvas().addLine(QPointF(leftMargin(), ruleY), QPointF(leftMargin() + printableWidth(), ruleY), 2);
 }
 
-void DailyProgressReport::addFooterForPage(int pageIndex) { addReportPageNumber(pageIndex); }
+void DailyProgressReport::addFooterForPage(int pageIndex) {
+    addReportPageNumber(pageIndex);
+}
 
 QString DailyProgressReport::subtitle() const {
     return production()->record().text(QStringLiteral("subtitle")).trimmed();
@@ -130,7 +144,8 @@ void DailyProgressReport::addScreenPlayTitle(int pageIndex) {
                             Qt::AlignHCenter | Qt::AlignTop);
     if (!subtitle().isEmpty())
         mutableCanvas().addText(QRectF(title.left(), top + kTitleRow, title.width(), kSubtitleRow), subtitle(),
-                                TextMeasure::fitted(subtitle(), font, title.width(), 9), Qt::AlignHCenter | Qt::AlignTop);
+                                TextMeasure::fitted(subtitle(), font, title.width(), 9),
+                                Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void DailyProgressReport::addReportTitle(int pageIndex) {
@@ -146,10 +161,13 @@ void DailyProgressReport::addShootDay(int pageIndex) {
     const double side = 115;
     mutableCanvas().addText(QRectF(leftMargin(), top, side, kDayRow), date, ReportFonts::helvetica(10));
     const QRectF day(leftMargin() + side, top, printableWidth() - 2 * side, kDayRow);
-    mutableCanvas().addText(day, shootDayLine(), TextMeasure::fitted(shootDayLine(), ReportFonts::helvetica(12), day.width()),
+    mutableCanvas().addText(day, shootDayLine(),
+                            TextMeasure::fitted(shootDayLine(), ReportFonts::helvetica(12), day.width()),
                             Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void DailyProgressReport::addReportPageNumber(int pageIndex) { BaseReport::addFooterForPage(pageIndex); }
+void DailyProgressReport::addReportPageNumber(int pageIndex) {
+    BaseReport::addFooterForPage(pageIndex);
+}
 
 }  // namespace kestrix

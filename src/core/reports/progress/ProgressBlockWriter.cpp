@@ -10,11 +10,16 @@ constexpr double kBodyPointSize = 8;
 constexpr double kSmallestPointSize = 6;
 }  // namespace
 
-QFont ProgressBlockWriter::bodyFont(bool bold) { return ReportFonts::helvetica(kBodyPointSize, bold); }
+QFont ProgressBlockWriter::bodyFont(bool bold) {
+    return ReportFonts::helvetica(kBodyPointSize, bold);
+}
 
-double ProgressBlockWriter::lineHeight() { return TextMeasure::lineHeight(bodyFont()); }
+double ProgressBlockWriter::lineHeight() {
+    return TextMeasure::lineHeight(bodyFont());
+}
 
-void ProgressBlockWriter::text(const QRectF& rect, const QString& value, bool bold, Qt::Alignment alignment, bool wrap) {
+void ProgressBlockWriter::text(const QRectF& rect, const QString& value, bool bold, Qt::Alignment alignment,
+                               bool wrap) {
     if (value.isEmpty()) return;
     ReportItem item;
     item.kind = ReportItem::Text;

@@ -25,27 +25,32 @@ const QString kClipJoins = QStringLiteral(
     "LEFT JOIN tblCameraSetting cs ON cs.cameraSettingUUID = tcs.cameraSettingUUID ");
 
 // Every setup that recorded something on a complete clip, once per day.
-const QString kRecordedSetups = QStringLiteral(
-    "SELECT DISTINCT s.shotUUID, s.shotType, s.stripBoardDayUUID, cs.cameraUUID ") + kClipJoins +
-    QStringLiteral("WHERE s.DeletedFlag = 0 AND s.stripBoardDayUUID <> '' AND c.takeComplete = 1 AND c.recordedTime > 0");
+const QString kRecordedSetups =
+    QStringLiteral("SELECT DISTINCT s.shotUUID, s.shotType, s.stripBoardDayUUID, cs.cameraUUID ") + kClipJoins +
+    QStringLiteral(
+        "WHERE s.DeletedFlag = 0 AND s.stripBoardDayUUID <> '' AND c.takeComplete = 1 AND c.recordedTime > 0");
 
 // Every clip of one day, for its lists.
-const QString kClipsOfDay = QStringLiteral(
-    "SELECT s.shotUUID, s.shotType, s.slates, s.stripBoardDayUUID, cam.cameraUUID, COALESCE(ct.title, ''), "
-    "COALESCE(r.rollNumber, ''), c.soundRoll, COALESCE(cs.shotDescription, ''), t.takeNumber, c.recordedTime, "
-    "c.takeComplete ") + kClipJoins +
+const QString kClipsOfDay =
     QStringLiteral(
-    "LEFT JOIN tblCamera cam ON cam.cameraUUID = cs.cameraUUID "
-    "LEFT JOIN tblCameraType ct ON ct.cameraTypeUUID = cam.cameraTypeUUID "
-    "LEFT JOIN tblCameraRoll r ON r.cameraRollUUID = c.cameraRollUUID "
-    "WHERE s.DeletedFlag = 0 AND s.stripBoardDayUUID = ?");
+        "SELECT s.shotUUID, s.shotType, s.slates, s.stripBoardDayUUID, cam.cameraUUID, COALESCE(ct.title, ''), "
+        "COALESCE(r.rollNumber, ''), c.soundRoll, COALESCE(cs.shotDescription, ''), t.takeNumber, c.recordedTime, "
+        "c.takeComplete ") +
+    kClipJoins +
+    QStringLiteral(
+        "LEFT JOIN tblCamera cam ON cam.cameraUUID = cs.cameraUUID "
+        "LEFT JOIN tblCameraType ct ON ct.cameraTypeUUID = cam.cameraTypeUUID "
+        "LEFT JOIN tblCameraRoll r ON r.cameraRollUUID = c.cameraRollUUID "
+        "WHERE s.DeletedFlag = 0 AND s.stripBoardDayUUID = ?");
 
 const QString kShotScenes = QStringLiteral(
     "SELECT ss.shotUUID, sc.sceneNumber, sc.episodeUUID, sc.sceneHeading FROM tblShotScene ss "
     "JOIN tblScene sc ON sc.sceneUUID = ss.sceneUUID "
     "WHERE ss.DeletedFlag = 0 AND sc.DeletedFlag = 0 ORDER BY ss.shotOrder, ss.rowid");
 
-bool isWildTrack(const QString& shotType) { return shotType.toUpper() == kWildTrack; }
+bool isWildTrack(const QString& shotType) {
+    return shotType.toUpper() == kWildTrack;
+}
 
 // Slate, take, camera: the order of a face sheet.
 bool faceSheetLess(const auto& a, const auto& b) {
@@ -62,7 +67,8 @@ void appendOnce(QStringList& list, const QString& item) {
 
 void ProgressClipTally::addTo(ProgressReportFigures& figures) const {
     QList<ClipRow> clips = readTodaysClips();
-    std::stable_sort(clips.begin(), clips.end(), [](const ClipRow& a, const ClipRow& b) { return faceSheetLess(a, b); });
+    std::stable_sort(clips.begin(), clips.end(),
+                     [](const ClipRow& a, const ClipRow& b) { return faceSheetLess(a, b); });
     const QHash<QString, QList<ShotScene>> scenes = readShotScenes();
     addSetupCounts(scenes, figures);
     addTodaysSetups(clips, scenes, figures);
@@ -76,8 +82,8 @@ QList<ProgressClipTally::ClipRow> ProgressClipTally::readTodaysClips() const {
     for (const Record& day : context_.days().todayDays()) {
         query.bindAll({day.uuid()});
         while (query.step()) {
-            rows << ClipRow{query.text(0), query.text(1), query.text(2),         query.text(3),
-                            query.text(4), query.text(5), query.text(6),         query.text(7),
+            rows << ClipRow{query.text(0), query.text(1),         query.text(2),  query.text(3),
+                            query.text(4), query.text(5),         query.text(6),  query.text(7),
                             query.text(8), int(query.integer(9)), query.real(10), query.integer(11) == 1};
         }
         query.reset();
@@ -111,13 +117,19 @@ void ProgressClipTally::addSetupCounts(const QHash<QString, QList<ShotScene>>& s
     QSet<QString> previous;
     QSet<QString> today;
     while (query.step()) {
-        const ClipRow setup{query.text(0), query.text(1), {}, query.text(2), query.text(3), {}, {}, {}, {}, 0, 1.0, true};
+        const ClipRow setup{query.text(0), query.text(1), {}, query.text(2), query.text(3), {}, {}, {}, {}, 0,
+                            1.0,           true};
         if (!countsAsSetup(setup, scenes)) continue;
         const QString key = setup.shotUUID + QLatin1Char('|') + setup.cameraUUID;
         switch (context_.days().classify(setup.dayUUID)) {
-        case ProgressDayClass::Today: today << key; break;
-        case ProgressDayClass::Previous: previous << key; break;
-        case ProgressDayClass::Later: break;
+            case ProgressDayClass::Today:
+                today << key;
+                break;
+            case ProgressDayClass::Previous:
+                previous << key;
+                break;
+            case ProgressDayClass::Later:
+                break;
         }
     }
     query.reset();
@@ -157,7 +169,8 @@ void ProgressClipTally::addShots(const QHash<QString, QList<ShotScene>>& scenes,
         if (type == kWildTrack) {
             (today ? figures.todayWildTracks : figures.previousWildTracks) += 1;
             if (today)
-                figures.wildTracks << ProgressSetupLine{shot.text(QStringLiteral("slates")), shot.text(QStringLiteral("description"))};
+                figures.wildTracks << ProgressSetupLine{shot.text(QStringLiteral("slates")),
+                                                        shot.text(QStringLiteral("description"))};
         }
         if (today && type != kWildTrack)
             for (const ShotScene& scene : scenes.value(shot.uuid())) appendOnce(figures.locations, scene.sceneHeading);

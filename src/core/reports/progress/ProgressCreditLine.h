@@ -9,8 +9,8 @@ struct ProgressCreditLine {
     QString sceneUUID;
     QString sceneNumber;
     QString episodeNumber;  // "" in a production of one episode
-    int eighths = 0;   // credited on the day
-    int seconds = 0;   // credited on the day
+    int eighths = 0;        // credited on the day
+    int seconds = 0;        // credited on the day
     int eighthsToDate = 0;  // credited on the day and before
 };
 

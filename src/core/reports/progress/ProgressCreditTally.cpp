@@ -34,8 +34,10 @@ void ProgressCreditTally::addTo(ProgressReportFigures& figures) {
     completedToday_.clear();
     for (const Record& scene : context_.currentScenes()) {
         if (integer(scene, "includedFlag") != 1) continue;
-        if (withPartials_) addPartialScene(scene, figures);
-        else addWholeScene(scene, figures);
+        if (withPartials_)
+            addPartialScene(scene, figures);
+        else
+            addWholeScene(scene, figures);
     }
     for (const Record& scene : context_.currentScenes())
         if (integer(scene, "includedFlag") == 1) addTodaysCredits(scene, figures);
@@ -46,24 +48,25 @@ void ProgressCreditTally::addWholeScene(const Record& scene, ProgressReportFigur
     const int eighths = integer(scene, "totalEighthsCredited");
     const int seconds = int(scene.real(QStringLiteral("totalSecondsCredited")));
     switch (context_.days().classify(scene.text(QStringLiteral("stripBoardDayCreditedUUID")))) {
-    case ProgressDayClass::Today:
-        figures.todayScenesCredited += 1;
-        figures.todayEighthsCredited += eighths;
-        figures.todayARTSeconds += seconds;
-        figures.todayERTSeconds += estimate;
-        completedToday_ << scene.uuid();
-        figures.scenesFullyCredited << ProgressSceneLine{scene.uuid(), context_.sceneLabel(scene), eighths, estimate, seconds};
-        break;
-    case ProgressDayClass::Previous:
-        figures.previousScenesCredited += 1;
-        figures.previousEighthsCredited += eighths;
-        figures.previousARTSeconds += seconds;
-        figures.previousERTSeconds += estimate;
-        break;
-    case ProgressDayClass::Later:
-        figures.estimatedTimeNotCredited += estimate;
-        figures.eighthsNotCredited += integer(scene, "scriptedEighths");
-        break;
+        case ProgressDayClass::Today:
+            figures.todayScenesCredited += 1;
+            figures.todayEighthsCredited += eighths;
+            figures.todayARTSeconds += seconds;
+            figures.todayERTSeconds += estimate;
+            completedToday_ << scene.uuid();
+            figures.scenesFullyCredited << ProgressSceneLine{scene.uuid(), context_.sceneLabel(scene), eighths,
+                                                             estimate, seconds};
+            break;
+        case ProgressDayClass::Previous:
+            figures.previousScenesCredited += 1;
+            figures.previousEighthsCredited += eighths;
+            figures.previousARTSeconds += seconds;
+            figures.previousERTSeconds += estimate;
+            break;
+        case ProgressDayClass::Later:
+            figures.estimatedTimeNotCredited += estimate;
+            figures.eighthsNotCredited += integer(scene, "scriptedEighths");
+            break;
     }
 }
 
@@ -105,16 +108,16 @@ ProgressCreditTally::Split ProgressCreditTally::splitCredits(const QList<Record>
         const int eighths = integer(credit, "eighthsCredited");
         const int seconds = integer(credit, "secondsCredited");
         switch (context_.days().classify(credit.text(QStringLiteral("stripBoardDayUUID")))) {
-        case ProgressDayClass::Today:
-            split.todayEighths += eighths;
-            split.todaySeconds += seconds;
-            break;
-        case ProgressDayClass::Previous:
-            split.previousEighths += eighths;
-            split.previousSeconds += seconds;
-            break;
-        case ProgressDayClass::Later:
-            break;
+            case ProgressDayClass::Today:
+                split.todayEighths += eighths;
+                split.todaySeconds += seconds;
+                break;
+            case ProgressDayClass::Previous:
+                split.previousEighths += eighths;
+                split.previousSeconds += seconds;
+                break;
+            case ProgressDayClass::Later:
+                break;
         }
     }
     return split;
@@ -136,9 +139,12 @@ ProgressCreditTally::Completion ProgressCreditTally::completionOf(const Record& 
         credited += integer(credit, "eighthsCredited");
         if (credited < scripted) continue;
         switch (days.classify(credit.text(QStringLiteral("stripBoardDayUUID")))) {
-        case ProgressDayClass::Today: return Completion::Today;
-        case ProgressDayClass::Previous: return Completion::Previous;
-        case ProgressDayClass::Later: return Completion::NotYet;
+            case ProgressDayClass::Today:
+                return Completion::Today;
+            case ProgressDayClass::Previous:
+                return Completion::Previous;
+            case ProgressDayClass::Later:
+                return Completion::NotYet;
         }
     }
     return Completion::NotYet;

@@ -19,7 +19,9 @@ public:
     ProgressDayClassifier(Production& production, const QString& reportDayUUID, bool includeOtherUnits);
 
     ProgressDayClass classify(const QString& stripBoardDayUUID) const;
-    bool isToday(const QString& stripBoardDayUUID) const { return classify(stripBoardDayUUID) == ProgressDayClass::Today; }
+    bool isToday(const QString& stripBoardDayUUID) const {
+        return classify(stripBoardDayUUID) == ProgressDayClass::Today;
+    }
     bool isKnown(const QString& stripBoardDayUUID) const { return days_.contains(stripBoardDayUUID); }
 
     // The today days in report-group, unit and sort order: the main unit first.

@@ -19,7 +19,8 @@ QString sanitised(const QString& part) {
     static const QRegularExpression illegal(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f\x7f])"));
     QString cleaned = part;
     cleaned.remove(illegal);
-    while (!cleaned.isEmpty() && (cleaned.front() == QLatin1Char('.') || cleaned.front().isSpace())) cleaned.remove(0, 1);
+    while (!cleaned.isEmpty() && (cleaned.front() == QLatin1Char('.') || cleaned.front().isSpace()))
+        cleaned.remove(0, 1);
     while (!cleaned.isEmpty() && (cleaned.back() == QLatin1Char('.') || cleaned.back().isSpace())) cleaned.chop(1);
     return cleaned;
 }
@@ -49,12 +50,13 @@ std::optional<QString> ProgressEpisodeFiles::write(const Request& request) {
     QStringList written;
     for (const QString& episodeUUID :
          ProgressReportFactory::episodesOfDay(production_, request.dayUUID, request.includeOtherUnits)) {
-        const auto report = ProgressReportFactory::make(production_, request.dayUUID, request.kind, request.includeOtherUnits,
-                                                        request.version, request.style, episodeUUID, request.printedAt,
-                                                        setup);
+        const auto report =
+            ProgressReportFactory::make(production_, request.dayUUID, request.kind, request.includeOtherUnits,
+                                        request.version, request.style, episodeUUID, request.printedAt, setup);
         QString name = fileNameFor(production_.title(), episodeNumberOf(production_, episodeUUID));
         for (int copy = 2; written.contains(folder_->filePath(name)); ++copy)
-            name = fileNameFor(production_.title(), QStringLiteral("%1 (%2)").arg(episodeNumberOf(production_, episodeUUID)).arg(copy));
+            name = fileNameFor(production_.title(),
+                               QStringLiteral("%1 (%2)").arg(episodeNumberOf(production_, episodeUUID)).arg(copy));
         const QString path = folder_->filePath(name);
         if (const auto error = ReportPdfWriter::write(*report, path)) return error;
         written << path;

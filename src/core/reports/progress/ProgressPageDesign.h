@@ -14,7 +14,8 @@ struct ProgressReportFigures;
 class ProgressPageDesign {
 public:
     virtual ~ProgressPageDesign() = default;
-    virtual QList<ProgressBlock> blocks(const ProgressReportFigures& figures, const ProgressSections& sections) const = 0;
+    virtual QList<ProgressBlock> blocks(const ProgressReportFigures& figures,
+                                        const ProgressSections& sections) const = 0;
 };
 
 }  // namespace kestrix

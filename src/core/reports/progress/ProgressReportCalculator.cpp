@@ -69,9 +69,10 @@ QStringList ProgressReportCalculator::productionNotesWithEpisode(const ProgressR
             if (day.uuid() != stripBoardDayUUID_) days << day.uuid();
     QStringList notes;
     for (const QString& day : days) {
-        const QList<Record> found = production_.store().select(
-            QStringLiteral("tblStripBoardDayNote"), QStringLiteral("stripBoardDayUUID=? AND noteType=? AND DeletedFlag = 0"),
-            {day, kProductionNotes}, QStringLiteral("sortOrder, rowid"));
+        const QList<Record> found =
+            production_.store().select(QStringLiteral("tblStripBoardDayNote"),
+                                       QStringLiteral("stripBoardDayUUID=? AND noteType=? AND DeletedFlag = 0"),
+                                       {day, kProductionNotes}, QStringLiteral("sortOrder, rowid"));
         for (const Record& note : found) {
             const QString noteEpisode = note.text(QStringLiteral("episodeUUID"));
             if (context.isEpisodic() && !noteEpisode.isEmpty() && noteEpisode != episodeUUID_) continue;

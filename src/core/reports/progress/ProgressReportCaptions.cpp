@@ -97,8 +97,4 @@ QString ProgressReportCaptions::text(const char* key) {
     return table().value(name, name);
 }
 
-bool ProgressReportCaptions::hasText(const char* key) {
-    return table().contains(QString::fromLatin1(key));
-}
-
 }  // namespace kestrix

@@ -9,7 +9,6 @@ namespace kestrix {
 class ProgressReportCaptions {
 public:
     static QString text(const char* key);
-    static bool hasText(const char* key);
 };
 
 }  // namespace kestrix

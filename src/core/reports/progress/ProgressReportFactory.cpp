@@ -28,13 +28,11 @@ std::unique_ptr<DailyProgressReport> ProgressReportFactory::make(Production& pro
                                                                  const std::optional<ReportPageSetup>& setup) {
     QString episode = episodeUUID;
     if (episode.isEmpty()) episode = episodesOfDay(production, dayUUID, includeOtherUnits).value(0);
-    ProgressReportFigures figures =
-        ProgressReportCalculator(production, dayUUID, includeOtherUnits, episode).compute();
+    ProgressReportFigures figures = ProgressReportCalculator(production, dayUUID, includeOtherUnits, episode).compute();
     const DailyProgressReport::Options options{kind, includeOtherUnits, version,
                                                style == 0 ? styleFromSetting(production) : style};
-    auto report = std::make_unique<DailyProgressReport>(production, std::move(figures), options,
-                                                        setup.value_or(ReportPageSetup::forProduction(production)),
-                                                        printedAt);
+    auto report = std::make_unique<DailyProgressReport>(
+        production, std::move(figures), options, setup.value_or(ReportPageSetup::forProduction(production)), printedAt);
     report->build();
     return report;
 }

@@ -66,7 +66,7 @@ struct ProgressReportFigures {
     QList<ProgressSetupLine> setups;
     QList<ProgressSetupLine> wildTracks;
     QList<ProgressDayTimes> dayTimes;  // one per today day, the report's unit (or main unit) first
-    QStringList locations;  // headings of the scenes shot today
+    QStringList locations;             // headings of the scenes shot today
     QString weatherNotes;
     QString todaysOvertime;  // the day's overtime texts as the day book keeps them
     QString weeksOvertime;

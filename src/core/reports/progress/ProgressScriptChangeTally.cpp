@@ -30,7 +30,8 @@ void ProgressScriptChangeTally::addTo(ProgressReportFigures& figures) const {
         episodeOfRevision.insert(revision.uuid(), revision.text(QStringLiteral("episodeUUID")));
     QHash<QString, int> estimateOfScene;
     for (const Record& scene : context_.currentScenes())
-        estimateOfScene.insert(scene.text(QStringLiteral("sceneNumber")), int(scene.integer(QStringLiteral("estimatedRunningTime"))));
+        estimateOfScene.insert(scene.text(QStringLiteral("sceneNumber")),
+                               int(scene.integer(QStringLiteral("estimatedRunningTime"))));
 
     const QList<Record> changes = production.store().select(
         QStringLiteral("tblEighthsChanged"), QStringLiteral("DeletedFlag = 0 AND stripBoardDayUUID <> ''"), {},
@@ -49,9 +50,11 @@ void ProgressScriptChangeTally::addTo(ProgressReportFigures& figures) const {
         const bool adds = type == Added || type == Grew;
         const Totals totals =
             adds ? (today ? Totals{&figures.todayScenesAdded, &figures.todayEighthsAdded, &figures.todaySecondsAdded}
-                          : Totals{&figures.previousScenesAdded, &figures.previousEighthsAdded, &figures.previousSecondsAdded})
-                 : (today ? Totals{&figures.todayScenesCut, &figures.todayEighthsCut, &figures.todaySecondsCut}
-                          : Totals{&figures.previousScenesCut, &figures.previousEighthsCut, &figures.previousSecondsCut});
+                          : Totals{&figures.previousScenesAdded, &figures.previousEighthsAdded,
+                                   &figures.previousSecondsAdded})
+                 : (today
+                        ? Totals{&figures.todayScenesCut, &figures.todayEighthsCut, &figures.todaySecondsCut}
+                        : Totals{&figures.previousScenesCut, &figures.previousEighthsCut, &figures.previousSecondsCut});
         const QString sceneNumber = change.text(QStringLiteral("sceneNumber"));
         *totals.eighths += int(change.integer(QStringLiteral("eighths")));
         if (type == Added || type == Removed) {

@@ -19,15 +19,25 @@ constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-QString ProgressSections::caption(const char* key) { return ProgressReportCaptions::text(key); }
+QString ProgressSections::caption(const char* key) {
+    return ProgressReportCaptions::text(key);
+}
 
-QString ProgressSections::pages(int eighths) { return MeasureText::stringWithPages(eighths); }
+QString ProgressSections::pages(int eighths) {
+    return MeasureText::stringWithPages(eighths);
+}
 
-QString ProgressSections::minSec(int seconds) { return MeasureText::stringWithMinSec(seconds); }
+QString ProgressSections::minSec(int seconds) {
+    return MeasureText::stringWithMinSec(seconds);
+}
 
-QString ProgressSections::positiveMinSec(int seconds) { return minSec(std::max(0, seconds)); }
+QString ProgressSections::positiveMinSec(int seconds) {
+    return minSec(std::max(0, seconds));
+}
 
-ProgressBlock ProgressSections::gap(double height) const { return ProgressBlockWriter().finish(height); }
+ProgressBlock ProgressSections::gap(double height) const {
+    return ProgressBlockWriter().finish(height);
+}
 
 ProgressBlock ProgressSections::heading(const QString& text) const {
     ProgressBlockWriter writer;
@@ -43,7 +53,8 @@ ProgressBlock ProgressSections::captionLine(const QString& captionText, const QS
     const double labelWidth = std::min(width_ / 2, TextMeasure::width(label, ProgressBlockWriter::bodyFont(true)) + 1);
     writer.text(QRectF(0, 0, labelWidth, kRowHeight), label, true);
     const double valueWidth = width_ - labelWidth - kCaptionGap;
-    const double valueHeight = std::max(kRowHeight, TextMeasure::height(value, ProgressBlockWriter::bodyFont(), valueWidth) + 2);
+    const double valueHeight =
+        std::max(kRowHeight, TextMeasure::height(value, ProgressBlockWriter::bodyFont(), valueWidth) + 2);
     writer.text(QRectF(labelWidth + kCaptionGap, 0, valueWidth, valueHeight), value, false,
                 Qt::AlignLeft | Qt::AlignTop, true);
     return writer.finish(valueHeight);
@@ -75,7 +86,8 @@ ProgressBlock ProgressSections::ruledTable(const QStringList& header, const QLis
     for (int row = 0; row < rows.size(); ++row) writeRow(rows[row], (row + 1) * kRowHeight, false);
     const double height = (rows.size() + 1) * kRowHeight;
     writer.box(QRectF(0, 0, width_, height));
-    for (int row = 1; row <= rows.size(); ++row) writer.line(QPointF(0, row * kRowHeight), QPointF(width_, row * kRowHeight));
+    for (int row = 1; row <= rows.size(); ++row)
+        writer.line(QPointF(0, row * kRowHeight), QPointF(width_, row * kRowHeight));
     for (int column = 1; column < columns; ++column)
         writer.line(QPointF(columnLeft(column), 0), QPointF(columnLeft(column), height));
     return writer.finish(height);
@@ -88,10 +100,12 @@ ProgressBlock ProgressSections::cells(const QList<Cell>& cells, int columns) con
         const double left = (index % columns) * cellWidth;
         const double top = (index / columns) * kRowHeight;
         const QString label = cells[index].first + QLatin1Char(':');
-        const double labelWidth = std::min(cellWidth * 0.6, TextMeasure::width(label, ProgressBlockWriter::bodyFont(true)) + 1);
+        const double labelWidth =
+            std::min(cellWidth * 0.6, TextMeasure::width(label, ProgressBlockWriter::bodyFont(true)) + 1);
         writer.fittedText(QRectF(left, top, labelWidth, kRowHeight), label, true, kLeftCentred);
-        writer.fittedText(QRectF(left + labelWidth + kCaptionGap, top, cellWidth - labelWidth - 2 * kCaptionGap, kRowHeight),
-                          cells[index].second, false, kLeftCentred);
+        writer.fittedText(
+            QRectF(left + labelWidth + kCaptionGap, top, cellWidth - labelWidth - 2 * kCaptionGap, kRowHeight),
+            cells[index].second, false, kLeftCentred);
     }
     const qsizetype rows = (cells.size() + columns - 1) / columns;
     return writer.finish(rows * kRowHeight);
@@ -117,12 +131,13 @@ QList<ProgressBlock> ProgressSections::paragraph(const QString& text, double ind
     return blocks;
 }
 
-QList<ProgressBlock> ProgressSections::dayTimes(const ProgressDayTimes& times, bool withDayTitle, bool secondWrap) const {
+QList<ProgressBlock> ProgressSections::dayTimes(const ProgressDayTimes& times, bool withDayTitle,
+                                                bool secondWrap) const {
     QList<ProgressBlock> blocks;
     if (withDayTitle) {
         ProgressBlockWriter writer;
-        const QString title = times.unitTitle.isEmpty() ? times.dayTitle
-                                                        : QStringLiteral("%1 - %2").arg(times.dayTitle, times.unitTitle);
+        const QString title =
+            times.unitTitle.isEmpty() ? times.dayTitle : QStringLiteral("%1 - %2").arg(times.dayTitle, times.unitTitle);
         writer.text(QRectF(0, 0, width_, kRowHeight), title, true, kLeftCentred);
         blocks << writer.finish(kRowHeight, true);
     }
@@ -151,7 +166,8 @@ QList<ProgressBlock> ProgressSections::dayTimes(const ProgressDayTimes& times, b
 
 QList<ProgressBlock> ProgressSections::fullyCredited(const QList<ProgressSceneLine>& scenes) const {
     if (scenes.isEmpty()) return {};
-    const QStringList header{QStringLiteral("#"), caption("PAGES"), caption("ERT"), caption("ART"), QStringLiteral("+/-")};
+    const QStringList header{QStringLiteral("#"), caption("PAGES"), caption("ERT"), caption("ART"),
+                             QStringLiteral("+/-")};
     const double column = width_ / 8;
     const auto row = [&](const QStringList& texts, bool bold) {
         ProgressBlockWriter writer;
@@ -172,9 +188,11 @@ QList<ProgressBlock> ProgressSections::partials(const QList<ProgressCreditLine>&
     QStringList lines;
     for (const ProgressCreditLine& credit : credits) {
         lines << (credit.episodeNumber.isEmpty()
-                      ? QStringLiteral("%1: %2 - %3").arg(credit.sceneNumber, pages(credit.eighths), minSec(credit.seconds))
+                      ? QStringLiteral("%1: %2 - %3")
+                            .arg(credit.sceneNumber, pages(credit.eighths), minSec(credit.seconds))
                       : QStringLiteral("%1 (%2): %3 - %4")
-                            .arg(credit.sceneNumber, credit.episodeNumber, pages(credit.eighths), minSec(credit.seconds)));
+                            .arg(credit.sceneNumber, credit.episodeNumber, pages(credit.eighths),
+                                 minSec(credit.seconds)));
     }
     return list(caption("PARTIALS"), lines);
 }
@@ -187,7 +205,7 @@ QList<ProgressBlock> ProgressSections::list(const QString& headingText, const QS
 }
 
 QList<ProgressBlock> ProgressSections::columnList(const QString& headingText, const QStringList& entries,
-                                                 int columns) const {
+                                                  int columns) const {
     if (entries.isEmpty()) return {};
     QList<ProgressBlock> blocks{heading(headingText)};
     const double columnWidth = width_ / columns;

@@ -10,7 +10,6 @@ struct ProgressSetupLine {
     QString description;
 
     QString text() const { return description.isEmpty() ? slate : slate + QStringLiteral(" - ") + description; }
-    bool operator==(const ProgressSetupLine&) const = default;
 };
 
 }  // namespace kestrix

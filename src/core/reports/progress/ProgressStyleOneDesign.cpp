@@ -9,10 +9,18 @@ namespace {
 
 constexpr double kLabelColumn = 62;
 
-QString number(int value) { return QString::number(value); }
-QString caption(const char* key) { return ProgressSections::caption(key); }
-QString pages(int eighths) { return ProgressSections::pages(eighths); }
-QString minSec(int seconds) { return ProgressSections::minSec(seconds); }
+QString number(int value) {
+    return QString::number(value);
+}
+QString caption(const char* key) {
+    return ProgressSections::caption(key);
+}
+QString pages(int eighths) {
+    return ProgressSections::pages(eighths);
+}
+QString minSec(int seconds) {
+    return ProgressSections::minSec(seconds);
+}
 
 }  // namespace
 
@@ -91,16 +99,17 @@ QList<ProgressBlock> ProgressStyleOneDesign::addedAndCutToday(const ProgressRepo
 
 QList<ProgressBlock> ProgressStyleOneDesign::projections(const ProgressReportFigures& f,
                                                          const ProgressSections& sections) {
-    const QString projected = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                                  .arg(caption("RATIO"), f.ratioText(), caption("X"), caption("PAGES"),
-                                       pages(f.eighthsToDate() + f.eighthsNotCredited), QStringLiteral("="),
-                                       minSec(f.projectedSeconds()));
-    const QString alternative = QStringLiteral("%1 %2 + %3: %4 = %5 %6")
-                                    .arg(caption("CREDITED"), minSec(f.artToDate()), caption("REMAINING"),
-                                         minSec(f.estimatedTimeNotCredited), caption("TIME"),
-                                         minSec(f.alternativeProjectedSeconds()));
-    return {sections.captionLine(QStringLiteral("%1 (%2)").arg(caption("PROJECTEDRUNNINGTIME"), caption("MIN")), projected),
-            sections.captionLine(caption("ALTPROJECTEDRUNNINGTIME"), alternative)};
+    const QString projected =
+        QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+            .arg(caption("RATIO"), f.ratioText(), caption("X"), caption("PAGES"),
+                 pages(f.eighthsToDate() + f.eighthsNotCredited), QStringLiteral("="), minSec(f.projectedSeconds()));
+    const QString alternative =
+        QStringLiteral("%1 %2 + %3: %4 = %5 %6")
+            .arg(caption("CREDITED"), minSec(f.artToDate()), caption("REMAINING"), minSec(f.estimatedTimeNotCredited),
+                 caption("TIME"), minSec(f.alternativeProjectedSeconds()));
+    return {
+        sections.captionLine(QStringLiteral("%1 (%2)").arg(caption("PROJECTEDRUNNINGTIME"), caption("MIN")), projected),
+        sections.captionLine(caption("ALTPROJECTEDRUNNINGTIME"), alternative)};
 }
 
 QList<ProgressBlock> ProgressStyleOneDesign::times(const ProgressReportFigures& f, const ProgressSections& sections,

@@ -18,7 +18,8 @@ protected:
     static QList<ProgressBlock> projections(const ProgressReportFigures& figures, const ProgressSections& sections);
     static QList<ProgressBlock> times(const ProgressReportFigures& figures, const ProgressSections& sections,
                                       bool secondWrap);
-    static QList<ProgressBlock> addedAndCutToday(const ProgressReportFigures& figures, const ProgressSections& sections);
+    static QList<ProgressBlock> addedAndCutToday(const ProgressReportFigures& figures,
+                                                 const ProgressSections& sections);
     static QStringList setupTexts(const ProgressReportFigures& figures, bool wildTracks);
 };
 

@@ -22,7 +22,8 @@ QList<ProgressBlock> ProgressStyleThreeDesign::blocks(const ProgressReportFigure
 }
 
 // The overtime texts of the report's own day, as the day book keeps them.
-ProgressBlock ProgressStyleThreeDesign::overtime(const ProgressReportFigures& figures, const ProgressSections& sections) {
+ProgressBlock ProgressStyleThreeDesign::overtime(const ProgressReportFigures& figures,
+                                                 const ProgressSections& sections) {
     return sections.cells({{ProgressSections::caption("OVERTIMELABEL"), figures.todaysOvertime},
                            {ProgressSections::caption("OVERTIMEWEEK"), figures.weeksOvertime}},
                           2);

@@ -9,18 +9,31 @@ namespace {
 
 constexpr double kLabelColumn = 62;
 
-QString number(int value) { return QString::number(value); }
-QString caption(const char* key) { return ProgressSections::caption(key); }
-QString pages(int eighths) { return ProgressSections::pages(eighths); }
-QString minSec(int seconds) { return ProgressSections::minSec(seconds); }
-QString over(int actual, int estimate) { return ProgressSections::positiveMinSec(actual - estimate); }
-QString under(int actual, int estimate) { return ProgressSections::positiveMinSec(estimate - actual); }
+QString number(int value) {
+    return QString::number(value);
+}
+QString caption(const char* key) {
+    return ProgressSections::caption(key);
+}
+QString pages(int eighths) {
+    return ProgressSections::pages(eighths);
+}
+QString minSec(int seconds) {
+    return ProgressSections::minSec(seconds);
+}
+QString over(int actual, int estimate) {
+    return ProgressSections::positiveMinSec(actual - estimate);
+}
+QString under(int actual, int estimate) {
+    return ProgressSections::positiveMinSec(estimate - actual);
+}
 
 }  // namespace
 
 QList<ProgressBlock> ProgressStyleTwoDesign::blocks(const ProgressReportFigures& figures,
                                                     const ProgressSections& sections) const {
-    QList<ProgressBlock> blocks{sections.captionLine(caption("LOCATIONSET"), figures.locations.join(QStringLiteral("; ")))};
+    QList<ProgressBlock> blocks{
+        sections.captionLine(caption("LOCATIONSET"), figures.locations.join(QStringLiteral("; ")))};
     blocks << sections.gap(4) << sceneLines(figures, sections);
     blocks << times(figures, sections, true) << sections.gap();
     blocks << totalsGrid(figures, sections) << sections.gap();
@@ -67,18 +80,20 @@ ProgressBlock ProgressStyleTwoDesign::totalsGrid(const ProgressReportFigures& f,
     return sections.table(header, rows, kLabelColumn);
 }
 
-ProgressBlock ProgressStyleTwoDesign::runningTimeGrid(const ProgressReportFigures& f, const ProgressSections& sections) {
+ProgressBlock ProgressStyleTwoDesign::runningTimeGrid(const ProgressReportFigures& f,
+                                                      const ProgressSections& sections) {
     const QString na = caption("NA");
-    const QStringList header{QString(), caption("PREVIOUS"), caption("TODAY"), caption("TOTAL"), caption("REMAINING"),
-                             caption("PROJECTED")};
+    const QStringList header{QString(),        caption("PREVIOUS"),  caption("TODAY"),
+                             caption("TOTAL"), caption("REMAINING"), caption("PROJECTED")};
     const int projected = f.alternativeProjectedSeconds();
     const QList<QStringList> rows{
         {caption("ERT"), minSec(f.previousERTSeconds), minSec(f.todayERTSeconds), minSec(f.ertToDate()),
          minSec(f.estimatedTimeNotCredited), minSec(f.currentSeconds())},
         {caption("ART"), minSec(f.previousARTSeconds), minSec(f.todayARTSeconds), minSec(f.artToDate()), na,
          minSec(projected)},
-        {QStringLiteral("+"), over(f.previousARTSeconds, f.previousERTSeconds), over(f.todayARTSeconds, f.todayERTSeconds),
-         over(f.artToDate(), f.ertToDate()), na, over(projected, f.currentSeconds())},
+        {QStringLiteral("+"), over(f.previousARTSeconds, f.previousERTSeconds),
+         over(f.todayARTSeconds, f.todayERTSeconds), over(f.artToDate(), f.ertToDate()), na,
+         over(projected, f.currentSeconds())},
         {QStringLiteral("-"), under(f.previousARTSeconds, f.previousERTSeconds),
          under(f.todayARTSeconds, f.todayERTSeconds), under(f.artToDate(), f.ertToDate()), na,
          under(projected, f.currentSeconds())},

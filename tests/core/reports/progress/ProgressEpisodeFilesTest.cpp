@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "ProgressFixture.h"
-#include "reports/PdfText.h"
 #include "app/AppController.h"
 #include "model/ProductionSchema.h"
+#include "reports/PdfText.h"
 #include "reports/progress/ProgressEpisodeFiles.h"
 #include "reports/progress/ProgressReportFactory.h"
 
@@ -115,8 +115,10 @@ TEST_F(ProgressEpisodeFilesTest, NotesAndScenesOfTheReportsEpisode) {
         return ProgressReportCalculator(production(), day, false, episodeUUID).compute().productionNotes;
     };
     EXPECT_EQ(notesOf(first), (QStringList{QStringLiteral("For everyone."), QStringLiteral("Pilot only.")}));
-    EXPECT_EQ(notesOf(second.uuid()), (QStringList{QStringLiteral("For everyone."), QStringLiteral("Episode two only.")}));
-    const ProgressReportFigures secondFigures = ProgressReportCalculator(production(), day, false, second.uuid()).compute();
+    EXPECT_EQ(notesOf(second.uuid()),
+              (QStringList{QStringLiteral("For everyone."), QStringLiteral("Episode two only.")}));
+    const ProgressReportFigures secondFigures =
+        ProgressReportCalculator(production(), day, false, second.uuid()).compute();
     EXPECT_EQ(secondFigures.episodeNumber, QStringLiteral("2"));
     ASSERT_EQ(secondFigures.scenesFullyCredited.size(), 1);
     EXPECT_EQ(secondFigures.scenesFullyCredited.first().label, QStringLiteral("4 (2)"));
@@ -125,9 +127,12 @@ TEST_F(ProgressEpisodeFilesTest, NotesAndScenesOfTheReportsEpisode) {
 
 TEST_F(ProgressEpisodeFilesTest, PageDesignComesFromTheProductionSetting) {
     const QString day = addDay("2024-05-01");
-    for (const auto& [setting, style] : QList<std::pair<const char*, int>>{{"2", 2}, {"3", 3}, {"4", 1}, {"", 1}, {"x", 1}}) {
+    for (const auto& [setting, style] :
+         QList<std::pair<const char*, int>>{{"2", 2}, {"3", 3}, {"4", 1}, {"", 1}, {"x", 1}}) {
         production().setSettingValue(QString::fromLatin1(setting), QStringLiteral("KESTRIXProgressReportStyle"));
-        EXPECT_EQ(ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now)->options().style,
+        EXPECT_EQ(ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now)
+                      ->options()
+                      .style,
                   style)
             << setting;
     }
@@ -138,8 +143,9 @@ TEST_F(ProgressEpisodeFilesTest, PageDesignComesFromTheProductionSetting) {
 TEST_F(ProgressEpisodeFilesTest, PaperFollowsTheProductionSetting) {
     const QString day = addDay("2024-05-01");
     const auto& tables = masterTableDefinitions();
-    const auto table = std::find_if(tables.begin(), tables.end(),
-                                    [](const TableDefinition& t) { return QLatin1String(t.name) == QLatin1String("tblMasterReportSetting"); });
+    const auto table = std::find_if(tables.begin(), tables.end(), [](const TableDefinition& t) {
+        return QLatin1String(t.name) == QLatin1String("tblMasterReportSetting");
+    });
     ASSERT_NE(table, tables.end());
     Record unreadable(*table);
     unreadable.setValue(QStringLiteral("leftMargin"), -4.0);
@@ -151,8 +157,8 @@ TEST_F(ProgressEpisodeFilesTest, PaperFollowsTheProductionSetting) {
     for (const Case& c : {Case{"LETTER", {612, 792}}, Case{"A4", {595.44, 841.68}}, Case{"", {595.44, 841.68}}}) {
         production().setSettingValue(QString::fromLatin1(c.setting), QStringLiteral("KXPaperSize"));
         for (const bool withSetting : {false, true}) {
-            const auto setup = ReportPageSetup::forProduction(production(), withSetting ? std::optional<Record>(unreadable)
-                                                                                        : std::nullopt);
+            const auto setup = ReportPageSetup::forProduction(
+                production(), withSetting ? std::optional<Record>(unreadable) : std::nullopt);
             const auto report =
                 ProgressReportFactory::make(production(), day, ProgressReportKind::Daily, false, 0, 0, {}, now, setup);
             EXPECT_EQ(report->pageSetup().paper, c.paper) << c.setting;

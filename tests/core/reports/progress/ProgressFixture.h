@@ -14,7 +14,8 @@ class ProgressFixture : public ShootDayFixture {
 protected:
     // A second unit with its own block; its days join the report group of their date.
     QString secondUnitBlock() {
-        if (secondBlock_.isEmpty()) secondBlock_ = addBlock(addUnit(QStringLiteral("Second Unit")), QStringLiteral("2nd Block"));
+        if (secondBlock_.isEmpty())
+            secondBlock_ = addBlock(addUnit(QStringLiteral("Second Unit")), QStringLiteral("2nd Block"));
         return secondBlock_;
     }
 
@@ -24,21 +25,23 @@ protected:
         if (complete) credits.setFullyCreditedThisDay(added.uuid(), true);
     }
 
-    void logChange(const QString& sceneNumber, ManualEighthsChangeLog::ChangeType type, int eighths, const QString& dayUUID) {
-        ManualEighthsChangeLog(production()).logManualChange(sceneNumber, {type, eighths}, {dayUUID, QStringLiteral("2024-05-03")}, {});
+    void logChange(const QString& sceneNumber, ManualEighthsChangeLog::ChangeType type, int eighths,
+                   const QString& dayUUID) {
+        ManualEighthsChangeLog(production())
+            .logManualChange(sceneNumber, {type, eighths}, {dayUUID, QStringLiteral("2024-05-03")}, {});
     }
 
     // One complete clip per camera letter of a take of the shot.
     void addRecordedTake(const QString& shotUUID, int takeNumber, const QStringList& cameras, double seconds = 20,
                          bool complete = true) {
         const Record take = insert(QStringLiteral("tblTake"), {{QStringLiteral("shotUUID"), shotUUID},
-                                                                {QStringLiteral("takeNumber"), takeNumber}});
+                                                               {QStringLiteral("takeNumber"), takeNumber}});
         for (const QString& letter : cameras) {
             const QString camera = cameraOf(shotUUID, letter);
             const Record setting = insert(QStringLiteral("tblCameraSetting"), {{QStringLiteral("cameraUUID"), camera}});
-            const Record takeSetting = insert(QStringLiteral("tblTakeCameraSetting"),
-                                              {{QStringLiteral("takeUUID"), take.uuid()},
-                                               {QStringLiteral("cameraSettingUUID"), setting.uuid()}});
+            const Record takeSetting = insert(
+                QStringLiteral("tblTakeCameraSetting"),
+                {{QStringLiteral("takeUUID"), take.uuid()}, {QStringLiteral("cameraSettingUUID"), setting.uuid()}});
             insert(QStringLiteral("tblClip"), {{QStringLiteral("takeCameraSettingUUID"), takeSetting.uuid()},
                                                {QStringLiteral("recordedTime"), seconds},
                                                {QStringLiteral("takeComplete"), complete ? 1 : 0},
@@ -52,7 +55,8 @@ protected:
     }
 
     ProgressReportFigures figures(const QString& dayUUID, bool includeOtherUnits = false) {
-        return ProgressReportCalculator(production(), dayUUID, includeOtherUnits, production().episodes().first().uuid())
+        return ProgressReportCalculator(production(), dayUUID, includeOtherUnits,
+                                        production().episodes().first().uuid())
             .compute();
     }
 

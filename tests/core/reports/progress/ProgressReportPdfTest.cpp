@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "reports/PdfText.h"
 #include "TestEnvironment.h"
 #include "model/Production.h"
+#include "reports/PdfText.h"
 #include "reports/engine/ReportPdfWriter.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/progress/ProgressReportFactory.h"
@@ -25,7 +25,8 @@ protected:
         options.days = 6;
         Document document(environment->app);
         DemoProductionBuilder(environment->app)
-            .build(document, environment->path(QStringLiteral("Demo.kestrixss")), QStringLiteral("Low Water"), {}, options);
+            .build(document, environment->path(QStringLiteral("Demo.kestrixss")), QStringLiteral("Low Water"), {},
+                   options);
     }
     static void TearDownTestSuite() {
         delete environment;
@@ -111,8 +112,8 @@ TEST_F(ProgressReportPdfTest, EveryDesignPrintsItsFiguresInsideThePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto report = ProgressReportFactory::make(production(), day, c.kind, c.otherUnits, c.version, c.style, {},
-                                                        printedAt);
+        const auto report =
+            ProgressReportFactory::make(production(), day, c.kind, c.otherUnits, c.version, c.style, {}, printedAt);
         const ProgressReportFigures& figures = report->figures();
         ASSERT_GT(figures.todaySetups, 0);
         const PdfText pdf = written(*report, QStringLiteral("%1.pdf").arg(QString::fromLatin1(c.name)));
@@ -141,7 +142,8 @@ TEST_F(ProgressReportPdfTest, EveryDesignPrintsItsFiguresInsideThePage) {
         for (const ReportItem& item : report->canvas().items()) {
             if (item.kind != ReportItem::Text) continue;
             const int page = int(item.rect.top() / report->paperHeight());
-            const bool body = item.rect.top() >= report->bodyTop(page) - 0.5 && item.rect.bottom() <= footerTop + page * report->paperHeight();
+            const bool body = item.rect.top() >= report->bodyTop(page) - 0.5 &&
+                              item.rect.bottom() <= footerTop + page * report->paperHeight();
             const bool header = item.rect.bottom() <= report->bodyTop(page);
             const bool footer = item.rect.top() >= footerTop + page * report->paperHeight() - 0.5;
             EXPECT_TRUE(body || header || footer) << item.text.toStdString();
