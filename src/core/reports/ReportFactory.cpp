@@ -4,6 +4,7 @@
 #include "reports/editorlog/EditorLogReport.h"
 #include "reports/editorlog/EditorReport.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/progress/ProgressReportFactory.h"
 
 namespace kestrix {
 
@@ -16,6 +17,20 @@ ReportKind dayLog(const char* name, const char* title) {
     kind.usesOrder = true;
     kind.usesVersion = true;
     return kind;
+}
+
+ReportKind progress(const char* name, const char* title) {
+    ReportKind kind{QString::fromLatin1(name), QString::fromLatin1(title), Covers::Day};
+    kind.usesStyle = true;
+    kind.usesVersion = true;
+    kind.usesUnits = true;
+    return kind;
+}
+
+ProgressReportKind progressKindOf(const QString& name) {
+    if (name == QLatin1String("cumulative")) return ProgressReportKind::Cumulative;
+    if (name == QLatin1String("wrap")) return ProgressReportKind::Wrap;
+    return ProgressReportKind::Daily;
 }
 
 EditorLogRequest::Form formOf(const QString& name) {
@@ -31,6 +46,8 @@ EditorLogRequest::Form formOf(const QString& name) {
 const QList<ReportKind>& ReportFactory::kinds() {
     static const QList<ReportKind> list = [] {
         QList<ReportKind> all;
+        all << progress("progress", "Daily Progress Report") << progress("cumulative", "Cumulative Progress Report")
+            << progress("wrap", "Wrap Progress Report");
         all << dayLog("editor-log", "Editor's Log") << dayLog("vfx", "VFX Shots") << dayLog("editor-log-red", "Editor's Log (Red)")
             << dayLog("timecode-log", "Timecode Log") << dayLog("timecode-log-photos", "Timecode Log with Photos");
         all << ReportKind{QStringLiteral("scene-log"), QStringLiteral("Editor's Log for a Scene"), Covers::Scene};
@@ -51,16 +68,18 @@ ReportFactory::Result ReportFactory::make(Production& production, const ReportRe
     if (const auto fontError = ReportFonts::ensureLoaded()) return {nullptr, *fontError};
     const auto found = kind(request.kind);
     if (!found) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
-    Result result = makeEditorLog(production, request, *found);
-    if (result.report) result.report->build();
-    return result;
+    if (found->usesStyle) return makeProgressReport(production, request, *found);
+    return makeEditorLog(production, request, *found);
 }
 
 ReportFactory::Result ReportFactory::makeEditorLog(Production& production, const ReportRequest& request,
                                                    const ReportKind& kind) {
     const ReportPageSetup setup = ReportPageSetup::forProduction(production);
-    if (kind.name == QLatin1String("editor-report"))
-        return {std::make_unique<EditorReport>(production, request.episodeUUID, setup, request.printedAt), {}};
+    if (kind.name == QLatin1String("editor-report")) {
+        auto report = std::make_unique<EditorReport>(production, request.episodeUUID, setup, request.printedAt);
+        report->build();
+        return {std::move(report), {}};
+    }
     EditorLogRequest log;
     log.form = formOf(kind.name);
     log.scope = kind.covers == Covers::Scene     ? EditorLogRequest::Scope::Scene
@@ -72,7 +91,16 @@ ReportFactory::Result ReportFactory::makeEditorLog(Production& production, const
     log.version = request.version;
     log.sortOrder = request.sortOrder;
     log.printedAt = request.printedAt;
-    return {std::make_unique<EditorLogReport>(production, log, setup), {}};
+    auto report = std::make_unique<EditorLogReport>(production, log, setup);
+    report->build();
+    return {std::move(report), {}};
+}
+
+ReportFactory::Result ReportFactory::makeProgressReport(Production& production, const ReportRequest& request,
+                                                        const ReportKind& kind) {
+    return {ProgressReportFactory::make(production, request.stripBoardDayUUID, progressKindOf(kind.name), request.allUnits,
+                                        request.version, request.style, request.episodeUUID, request.printedAt),
+            {}};
 }
 
 }  // namespace kestrix

@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 
 #include "app/Document.h"
+#include "model/Production.h"
 #include "reports/ReportFactory.h"
 #include "reports/ReportFileName.h"
 #include "reports/ReportPreviewWindow.h"
 #include "reports/ReportRequestDialog.h"
 #include "reports/engine/BaseReport.h"
+#include "reports/progress/ProgressReportFactory.h"
 #include "ui/UserInterface.h"
 
 namespace kestrix {
@@ -33,7 +35,18 @@ void ReportsMenu::ask(const ReportKind& kind) {
     ReportRequestDialog dialog(*production, kind, currentDay_ ? currentDay_() : QString(),
                                episode ? episode->uuid() : QString(), parentWidget());
     if (dialog.exec() != QDialog::Accepted) return;
-    preview(dialog.request());
+    const ReportRequest request = dialog.request();
+    // A day's progress in a series is one report per episode shot that day.
+    if (kind.usesStyle && request.episodeUUID.isEmpty() && production->episodes().size() >= 2) {
+        for (const QString& episodeUUID :
+             ProgressReportFactory::episodesOfDay(*production, request.stripBoardDayUUID, request.allUnits)) {
+            ReportRequest ofEpisode = request;
+            ofEpisode.episodeUUID = episodeUUID;
+            if (!preview(ofEpisode)) return;
+        }
+        return;
+    }
+    preview(request);
 }
 
 bool ReportsMenu::preview(const ReportRequest& request) {

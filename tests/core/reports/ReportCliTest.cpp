@@ -56,6 +56,9 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"scene-log"_s, u"--scene"_s, u"1"_s},
         {u"--kind"_s, u"episode-log"_s},
         {u"--kind"_s, u"editor-report"_s, u"--episode"_s, u"1"_s},
+        {u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"2"_s},
+        {u"--kind"_s, u"cumulative"_s, u"--day"_s, u"Day 1"_s, u"--version"_s, u"1"_s},
+        {u"--kind"_s, u"wrap"_s, u"--day"_s, u"Day 1"_s, u"--all-units"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -85,6 +88,8 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--version"_s, u"-1"_s}, 2},
         {{u"--kind"_s, u"scene-log"_s, u"--scene"_s, u"1"_s, u"--day"_s, u"Day 1"_s}, 2},
         {{u"--kind"_s, u"call-sheet"_s, u"--day"_s, u"Day 1"_s}, 2},
+        {{u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"4"_s}, 2},
+        {{u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--order"_s, u"shot"_s}, 2},
     };
     for (const auto& [options, exitCode] : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
