@@ -11,6 +11,7 @@
 #include "ImportCommand.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
+#include "ReportStyleCommands.h"
 #include "SceneCommands.h"
 #include "ShotCommands.h"
 #include "TimecodeCommand.h"
@@ -42,7 +43,9 @@ const char* const kUsage =
     "  report FILE --kind KIND --out F.pdf [--day TITLE [--unit TITLE]] [--scene NUMBER] [--episode N]\n"
     "         [--style N] [--order shot|camera-roll] [--version N] [--all-units]\n"
     "                                                   print a report as PDF\n"
-    "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n";
+    "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n"
+    "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"
+    "                                                   master data file; the signed-in account's layouts)\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -60,6 +63,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("demo"), demo},
         {QStringLiteral("report"), report},
         {QStringLiteral("report-options"), reportOptions},
+        {QStringLiteral("report-styles"), reportStyles},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Document.h"
 #include "model/MasterData.h"
+#include "reports/layouts/ReportLayoutSeeds.h"
 #include "model/RecordStore.h"
 #include "model/SettingsKeys.h"
 #include "settings/UserDefaults.h"
@@ -149,9 +150,10 @@ void AppController::initializeMasterDatabase() {
         auto progress = ui_.beginProgress(QStringLiteral("Configure Master Preferences"),
                                           QStringLiteral("This could take a few moments..."));
         masterData_->initializeMasterDatabase(signedInAccountUUID());
-        return;
+    } else {
+        masterData_->initializeMasterDatabase(signedInAccountUUID());
     }
-    masterData_->initializeMasterDatabase(signedInAccountUUID());
+    ReportLayoutSeeds::seedMasterData(*masterData_, signedInAccountUUID());
 }
 
 bool AppController::menuSetTimecode(const QDateTime& capturedInstant, int type, int hours, int minutes, int seconds,

@@ -13,6 +13,8 @@
 #include "model/DatabaseError.h"
 #include "model/MasterData.h"
 #include "model/NewProductionDefaults.h"
+#include "reports/catalogue/KestrixReportCatalogue.h"
+#include "reports/layouts/ReportLayoutSeeds.h"
 #include "model/Production.h"
 #include "model/SchedulingDatabaseTables.h"
 #include "model/SettingsKeys.h"
@@ -234,6 +236,8 @@ void Document::buildNewProduction(const QString& title, int productionType) {
     production_ = std::make_unique<Production>(database_, false);
     production_->insertIntoDatabase(title, productionType);
     NewProductionDefaults(*production_, app_.masterData()).addDefaultRecordsForNewProduction(app_.signedInAccountUUID());
+    KestrixReportCatalogue(*production_).addReportsForNewProduction(app_.masterData(), app_.signedInAccountUUID());
+    ReportLayoutSeeds::copyIntoNewProduction(*production_, app_.masterData(), app_.signedInAccountUUID());
     setCurrentUserForCurrentProduction();
     assignScriptSupervisorRole();
     transaction.commit();

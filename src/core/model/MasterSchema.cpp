@@ -224,6 +224,7 @@ const std::vector<TableDefinition>& masterTableDefinitions() {
              text("title"),
              integer("reportStyleType"),
              real("width"),  // points
+             integer("userCount"),  // productions that copied it
          }},
         {27, "tblMasterKestrixReportStyleField", "masterKestrixReportStyleFieldUUID",
          {
