@@ -26,7 +26,7 @@ ReportLayout layoutOfColumns(const QString& title, ReportFamily family, std::ini
         ReportLayoutField field;
         field.fieldType = column.type;
         field.left = left;
-        field.top = 0;
+        field.top = 2;  // the first line
         field.width = column.width;
         layout.fields << field;
         left += column.width;

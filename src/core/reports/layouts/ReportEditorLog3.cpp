@@ -1,0 +1,133 @@
+#include "reports/layouts/ReportEditorLog3.h"
+
+#include <algorithm>
+
+#include "model/DayNoteType.h"
+#include "model/Production.h"
+#include "model/SettingsKeys.h"
+#include "reports/clips/FaceSheetOrder.h"
+#include "reports/clips/ReportClipQueries.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/engine/RowPaginator.h"
+#include "reports/engine/TextMeasure.h"
+#include "reports/layouts/ReportFieldKinds.h"
+
+namespace kestrix {
+
+namespace {
+const QColor kSectionRuleColor(128, 128, 128);
+constexpr double kSectionRuleWidth = 1.5;
+constexpr double kHeaderFontSize = 8;
+constexpr double kNoteFontSize = 10;
+}  // namespace
+
+ReportEditorLog3::ReportEditorLog3(Production& production, const ReportPageSetup& setup,
+                                   const QString& stripBoardDayUUID, const ReportLayout& layout, int version,
+                                   int sortOrder, const QDateTime& printedAt)
+    : BaseReport(&production, setup, hasColumnHeaders(layout) ? 1 : 0, printedAt), production_(production),
+      dayUUID_(stripBoardDayUUID), layout_(layout), version_(version), sortOrder_(sortOrder) {
+    setReportTitle(version >= 1 ? QStringLiteral("DAILY EDITOR'S LOG (REVISED)") : QStringLiteral("DAILY EDITOR'S LOG"));
+    if (const std::optional<Record> day = production.get(QStringLiteral("tblStripBoardDay"), stripBoardDayUUID)) {
+        const QDate date = QDate::fromString(day->text(QStringLiteral("shootDate")), Qt::ISODate);
+        setSubHeading(QStringLiteral("Day: %1    Date: %2")
+                          .arg(day->text(QStringLiteral("title")), date.toString(QStringLiteral("MM/dd/yyyy"))));
+    }
+}
+
+const char* ReportEditorLog3::circleOnlyKey() const { return keys::EditorLogCircleOnlyFlag; }
+
+bool ReportEditorLog3::hasColumnHeaders(const ReportLayout& layout) {
+    return std::any_of(layout.fields.begin(), layout.fields.end(), [](const ReportLayoutField& field) {
+        const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, field.fieldType);
+        return kind.bareValue && !kind.columnHeader.isEmpty();
+    });
+}
+
+void ReportEditorLog3::loadClips() {
+    clips_ = ReportClipQueries(production_).clipsOfDay(dayUUID_);
+    if (production_.settingValueForKey(QString::fromLatin1(circleOnlyKey())) == QStringLiteral("1"))
+        clips_.removeIf([](const ReportClip& clip) { return clip.status() != QStringLiteral("Circle"); });
+    if (sortOrder_ == 1) FaceSheetOrder::sort(clips_);
+    else if (sortOrder_ == 2) FaceSheetOrder::sortByCameraRoll(clips_);
+}
+
+QStringList ReportEditorLog3::editorNotes() const {
+    QStringList notes;
+    for (const Record& note : production_.store().select(
+             QStringLiteral("tblStripBoardDayNote"),
+             QStringLiteral("DeletedFlag = 0 AND stripBoardDayUUID=? AND noteType=? AND privateFlag = 0"),
+             {dayUUID_, int(DayNoteType::Editor)}, QStringLiteral("sortOrder")))
+        if (!note.text(QStringLiteral("noteText")).trimmed().isEmpty()) notes << note.text(QStringLiteral("noteText"));
+    return notes;
+}
+
+void ReportEditorLog3::paginate() {
+    loadClips();
+    const CompleteClipReportUtilities::Options options = CompleteClipReportUtilities::Options::of(production_);
+    RowPaginator paginator(*this, leftMargin(), printableWidth());
+    const QList<ReportField> emptyRow = CompleteClipReportUtilities::buildView(layout_, printableWidth());
+    rows_.clear();
+    for (int i = 0; i < clips_.size(); ++i) {
+        Row row{{}, emptyRow};
+        double height = CompleteClipReportUtilities::fillInReportView(row.fields, clips_, i, options);
+        // A row taller than a whole page is kept to one page.
+        if (!paginator.fitsOnEmptyPage(height)) height = paginator.bodyHeight();
+        row.rect = paginator.place(height);
+        clips_[i].reportRect = row.rect;
+        drawCompleteClip(row);
+        rows_ << row;
+    }
+    const QFont noteFont = ReportFonts::helvetica(kNoteFontSize);
+    const double noteWidth = printableWidth() - 2;
+    bool firstNote = true;
+    for (const QString& note : editorNotes()) {
+        const double height = std::min(TextMeasure::height(note, noteFont, noteWidth), paginator.bodyHeight() - 1);
+        const QRectF rect = paginator.place(height + 1);
+        if (firstNote) notesStartOnPage_ = paginator.currentPageIndex() + 1;
+        firstNote = false;
+        mutableCanvas().addText(QRectF(rect.left() + 1, rect.top(), noteWidth, height), note, noteFont,
+                                Qt::AlignLeft | Qt::AlignTop, true);
+    }
+    setPageCount(paginator.pageCount());
+}
+
+void ReportEditorLog3::drawCompleteClip(const Row& row) {
+    ReportCanvas& canvas = mutableCanvas();
+    const bool newSection = std::any_of(row.fields.begin(), row.fields.end(),
+                                        [](const ReportField& field) { return field.startsNewSection; });
+    if (newSection && row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())))
+        canvas.addLine(row.rect.topLeft(), row.rect.topRight(), kSectionRuleWidth, kSectionRuleColor);
+    for (const ReportField& field : row.fields) {
+        if (!field.hasText()) continue;
+        const QRectF rect = field.frame().translated(row.rect.topLeft());
+        const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
+        const Qt::Alignment alignment = qtAlignment(field.textAlignment);
+        canvas.addText(rect, field.displayText(), font, alignment, field.wraps);
+        if (field.lineDrawnAtX)
+            canvas.addLine(QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.top()),
+                           QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.bottom()));
+        if (!field.drawCircle && !field.drawBox) continue;
+        // The mark surrounds the value where it prints.
+        const double width = std::min(rect.width(), TextMeasure::width(field.valueText, font) + 6);
+        double left = rect.left();
+        if (alignment & Qt::AlignRight) left = rect.right() - width;
+        else if (alignment & Qt::AlignHCenter) left = rect.center().x() - width / 2;
+        const QRectF mark(left, rect.top() - 1, width, ReportField::kDefaultHeight + 1);
+        if (field.drawCircle) canvas.addCircle(mark, 1);
+        else canvas.addBox(mark, 1);
+    }
+}
+
+void ReportEditorLog3::drawColumnHeadersForPage(int pageIndex) {
+    const QFont font = ReportFonts::system(kHeaderFontSize, true);
+    const double top = columnHeaderTop(pageIndex);
+    for (const ReportField& field : CompleteClipReportUtilities::buildView(layout_, printableWidth())) {
+        const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, field.fieldType());
+        if (!kind.bareValue || kind.columnHeader.isEmpty()) continue;
+        const QRectF rect(leftMargin() + field.frame().left(), top, field.frame().width(), 12);
+        const QFont fitted = TextMeasure::fitted(kind.columnHeader, font, rect.width(), 6);
+        mutableCanvas().addText(rect, kind.columnHeader, fitted, qtAlignment(field.textAlignment));
+    }
+}
+
+}  // namespace kestrix
