@@ -108,11 +108,11 @@ void ReportEditorLog3::drawCompleteClip(const Row& row) {
                            QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.bottom()));
         if (!field.drawCircle && !field.drawBox) continue;
         // The mark surrounds the value where it prints.
-        const double width = std::min(rect.width(), TextMeasure::width(field.valueText, font) + 6);
-        double left = rect.left();
-        if (alignment & Qt::AlignRight) left = rect.right() - width;
-        else if (alignment & Qt::AlignHCenter) left = rect.center().x() - width / 2;
-        const QRectF mark(left, rect.top() - 1, width, ReportField::kDefaultHeight + 1);
+        const double textWidth = std::min(rect.width(), TextMeasure::width(field.displayText(), font));
+        double textLeft = rect.left();
+        if (alignment & Qt::AlignRight) textLeft = rect.right() - textWidth;
+        else if (alignment & Qt::AlignHCenter) textLeft = rect.center().x() - textWidth / 2;
+        const QRectF mark(textLeft - 3, rect.top() - 1, textWidth + 6, ReportField::kDefaultHeight + 1);
         if (field.drawCircle) canvas.addCircle(mark, 1);
         else canvas.addBox(mark, 1);
     }
