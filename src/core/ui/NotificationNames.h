@@ -24,5 +24,9 @@ inline constexpr char CompleteClipChanged[] = "CompleteClipChangedNotification";
 inline constexpr char ShootDaysChanged[] = "KestrixShootDaysChangedNotification";
 inline constexpr char UnitAdded[] = "KXUnitAddedNotification";
 inline constexpr char UnitParticipantAddedRemoved[] = "KXUnitParticipantAddedRemovedNotification";
+// A report layout's field was dropped on the layout area (object: type, x, y)
+// or dragged out of it (object: the field's index).
+inline constexpr char StripFieldReleased[] = "KXStripFieldReleasedNotification";
+inline constexpr char StripFieldDraggedOut[] = "KXStripFieldDraggedOutNotification";
 
 }  // namespace kestrix::notifications

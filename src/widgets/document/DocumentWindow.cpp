@@ -24,6 +24,11 @@
 #include "shots/ShotWindow.h"
 #include "shots/ShotWindowController.h"
 #include "shots/TakeNotesWindow.h"
+#include "model/MasterData.h"
+#include "reports/ReportGroupsWindow.h"
+#include "reports/ReportStylesWindow.h"
+#include "reports/catalogue/ReportGroupsViewController.h"
+#include "reports/layouts/ReportStylesViewController.h"
 #include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
 
@@ -104,6 +109,7 @@ void DocumentWindow::createMenus() {
     createShootMenu();
     menuBar()->addMenu(new ReportsMenu(*document_, app_.ui(), {}, this));
     createTimecodeMenu();
+    createReportsMenu();
     createAccountMenu();
 }
 
@@ -190,6 +196,53 @@ void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QStr
     WindowMemory::keepGeometry(*shots->takeNotesWindow(), app_.defaults(), QSize(420, 320));
     connect(document_.get(), &Document::closed, shots, &QWidget::close);
     shots->show();
+}
+
+void DocumentWindow::createReportsMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Reports"));
+    connect(addCommand(menu, QStringLiteral("reportLayouts"), QStringLiteral("Report Layouts…")), &QAction::triggered,
+            this, [this] { showReportLayouts(false); });
+    connect(addCommand(menu, QStringLiteral("masterReportLayouts"), QStringLiteral("Master Report Layouts…")),
+            &QAction::triggered, this, [this] { showReportLayouts(true); });
+    connect(addCommand(menu, QStringLiteral("reportGroups"), QStringLiteral("Report Groups…")), &QAction::triggered,
+            this, &DocumentWindow::showReportGroups);
+}
+
+void DocumentWindow::showReportLayouts(bool masterLayouts) {
+    QPointer<ReportStylesWindow>& window = masterLayouts ? masterReportLayouts_ : reportLayouts_;
+    if (!window) {
+        ReportStylesViewController* controller = nullptr;
+        if (masterLayouts) {
+            if (!app_.masterData() || !app_.masterData()->isOpen()) return;
+            controller = new ReportStylesViewController(*app_.masterData(), app_.signedInAccountUUID(), app_.ui());
+        } else {
+            controller = new ReportStylesViewController(*document_->currentProduction(), app_.masterData(),
+                                                        app_.signedInAccountUUID(), app_.ui());
+        }
+        window = new ReportStylesWindow(*controller, app_.notifications(), this);
+        controller->setParent(window);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        WindowMemory::keepGeometry(*window, app_.defaults(), QSize(1000, 520));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DocumentWindow::showReportGroups() {
+    if (!reportGroups_) {
+        auto* controller = new ReportGroupsViewController(*document_->currentProduction(), app_.masterData(),
+                                                          app_.signedInAccountUUID(), app_.ui());
+        reportGroups_ = new ReportGroupsWindow(*controller, this);
+        controller->setParent(reportGroups_);
+        reportGroups_->setWindowFlag(Qt::Window);
+        reportGroups_->setAttribute(Qt::WA_DeleteOnClose);
+        WindowMemory::keepGeometry(*reportGroups_, app_.defaults(), QSize(900, 520));
+    }
+    reportGroups_->show();
+    reportGroups_->raise();
+    reportGroups_->activateWindow();
 }
 
 void DocumentWindow::createTimecodeMenu() {

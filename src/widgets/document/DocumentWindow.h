@@ -15,6 +15,8 @@ class ProductionMenu;
 class SceneListsController;
 class SceneListsView;
 class ScriptRevisionsWindow;
+class ReportGroupsWindow;
+class ReportStylesWindow;
 class ShootDaysWindow;
 class TimecodeBadge;
 class TitleEditor;
@@ -49,6 +51,10 @@ public:
     // A shot window on the day for a new setup of the shot type.
     // On a new setup of the day, or on an existing take when one is given.
     void openShotWindow(const QString& stripBoardDayUUID, const QString& shotType, const QString& takeUUID = {});
+    // The report layout editor on the production's layouts, or on the
+    // account's master layouts; the report groups.
+    void showReportLayouts(bool masterLayouts);
+    void showReportGroups();
 
 signals:
     void newProductionRequested(int productionType);
@@ -66,6 +72,7 @@ private:
     void createScriptMenu();
     void createShootMenu();
     void createTimecodeMenu();
+    void createReportsMenu();
     void createAccountMenu();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
     void refreshWindowTitle();
@@ -80,6 +87,9 @@ private:
     SceneListsView* sceneLists_ = nullptr;
     QPointer<ScriptRevisionsWindow> scriptRevisions_;
     QPointer<ShootDaysWindow> shootDays_;
+    QPointer<ReportStylesWindow> reportLayouts_;
+    QPointer<ReportStylesWindow> masterReportLayouts_;
+    QPointer<ReportGroupsWindow> reportGroups_;
     ProductionMenu* productionMenu_ = nullptr;
 };
 
