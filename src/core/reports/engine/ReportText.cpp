@@ -33,6 +33,15 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("SA"), QStringLiteral("SA")},
         {QStringLiteral("CT"), QStringLiteral("CT")},
         {QStringLiteral("ISO"), QStringLiteral("ISO")},
+        // Scene rows
+        {QStringLiteral("OMITTEDASOF"), QStringLiteral("Omitted as of")},
+        {QStringLiteral("SUNDAYABBR"), QStringLiteral("Sun")},
+        {QStringLiteral("MONDAYABBR"), QStringLiteral("Mon")},
+        {QStringLiteral("TUESDAYABBR"), QStringLiteral("Tue")},
+        {QStringLiteral("WEDNESDAYABBR"), QStringLiteral("Wed")},
+        {QStringLiteral("THURSDAYABBR"), QStringLiteral("Thu")},
+        {QStringLiteral("FRIDAYABBR"), QStringLiteral("Fri")},
+        {QStringLiteral("SATURDAYABBR"), QStringLiteral("Sat")},
     };
     return captions;
 }

@@ -8,6 +8,7 @@
 #include "model/SettingsKeys.h"
 #include "reports/engine/ReportText.h"
 #include "reports/layouts/ReportFieldKinds.h"
+#include "reports/layouts/ReportRowBuilder.h"
 #include "reports/layouts/ReportRowLayout.h"
 
 namespace kestrix {
@@ -58,20 +59,7 @@ CompleteClipReportUtilities::Options CompleteClipReportUtilities::Options::of(co
 }
 
 QList<ReportField> CompleteClipReportUtilities::buildView(const ReportLayout& layout, double width) {
-    QList<ReportField> row;
-    for (const ReportLayoutField& stored : layout.fields) {
-        ReportField field(ReportFamily::ClipRows, stored.fieldType);
-        if (!field.isKnownType()) continue;
-        const double minimum = field.minimumSize().width();
-        const double left = std::clamp(stored.left, 0.0, std::max(0.0, width - minimum));
-        field.setFrame(QRectF(left, stored.top, std::min(stored.width, std::max(minimum, width - left)),
-                              ReportField::kDefaultHeight));
-        field.textAlignment = stored.alignment;
-        field.locked = true;
-        field.drawBorder = false;
-        row << field;
-    }
-    return row;
+    return ReportRowBuilder::buildView(layout, width);
 }
 
 double CompleteClipReportUtilities::fillInReportView(QList<ReportField>& row, const QList<ReportClip>& allClips,

@@ -102,7 +102,8 @@ void ReportEditorLog3::drawCompleteClip(const Row& row) {
         const QRectF rect = field.frame().translated(row.rect.topLeft());
         const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
         const Qt::Alignment alignment = qtAlignment(field.textAlignment);
-        canvas.addText(rect, field.displayText(), font, alignment, field.wraps);
+        canvas.addText(rect, field.displayText(), font, alignment, field.wraps,
+                       field.textColor.isValid() ? field.textColor : QColor(Qt::black));
         if (field.lineDrawnAtX)
             canvas.addLine(QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.top()),
                            QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.bottom()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -58,6 +59,7 @@ public:
     bool drawBox = false;
     bool startsNewSection = false;
     std::optional<double> lineDrawnAtX;
+    QColor textColor;  // black when not set
     QList<QImage> photos;
     QStringList breakdownItems;
     QStringList notes;
