@@ -1,8 +1,8 @@
 // The layout-driven editor's log of the busiest day of the 60-day demo
 // production (the shot benchmark's production, made once and kept in the
-// temporary folder, or at $KESTRIX_BENCH_PRODUCTION): a 20-field clip-row
-// layout built, paginated and written as PDF. Aim: under 1.5 s for a day of
-// about 500 clips.
+// temporary folder, or at $KESTRIX_BENCH_PRODUCTION), filled up to 500
+// clips: a 20-field clip-row layout built, paginated and written as PDF.
+// Aim: under 1.5 s.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "reports/engine/BaseReport.h"
+#include "reports/clips/ReportClipQueries.h"
 #include "reports/engine/ReportPdfWriter.h"
 #include "reports/layouts/LayoutEditorLogFactory.h"
 #include "reports/layouts/ReportEditorLog3.h"
@@ -33,6 +34,7 @@ namespace {
 using namespace kestrix;
 
 constexpr int kDays = 60;
+constexpr int kClipsOnTheDay = 500;
 
 QString cachedProductionPath() {
     const QString configured = qEnvironmentVariable("KESTRIX_BENCH_PRODUCTION");
@@ -82,6 +84,24 @@ public:
                 busiestClips_ = clips;
                 busiestDay_ = day.uuid();
             }
+        }
+        fillBusiestDayTo(kClipsOnTheDay);
+    }
+
+    // The demo's busiest day holds somewhat fewer clips than a heavy day: the
+    // working copy moves whole setups of other days onto it until it holds
+    // at least `clips` complete clips.
+    void fillBusiestDayTo(int clips) {
+        Production& shoot = production();
+        int complete = int(ReportClipQueries(shoot).clipsOfDay(busiestDay_).size());
+        const QList<Record> shots = shoot.store().select(QStringLiteral("tblShot"),
+                                                         QStringLiteral("DeletedFlag = 0 AND stripBoardDayUUID<>?"),
+                                                         {busiestDay_}, QStringLiteral("stripBoardDayUUID, shotOrder"));
+        for (Record shot : shots) {
+            if (complete >= clips) break;
+            shot.setValue(QStringLiteral("stripBoardDayUUID"), busiestDay_);
+            shoot.save(shot);
+            complete = int(ReportClipQueries(shoot).clipsOfDay(busiestDay_).size());
         }
     }
 
@@ -135,6 +155,12 @@ void BM_LayoutEditorLogOfTheBusiestDay(benchmark::State& state) {
         clips = int(static_cast<const ReportEditorLog3&>(*report).clips().size());
     }
     state.counters["pages"] = pages;
+    // KESTRIX_BENCH_KEEP_PDF=path keeps the last log for a look.
+    const QString keep = qEnvironmentVariable("KESTRIX_BENCH_KEEP_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(shoot.pdfPath(), keep);
+    }
     state.counters["clips"] = clips;
 }
 BENCHMARK(BM_LayoutEditorLogOfTheBusiestDay)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);

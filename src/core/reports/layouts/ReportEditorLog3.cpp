@@ -11,6 +11,7 @@
 #include "reports/engine/RowPaginator.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/layouts/ReportFieldKinds.h"
+#include "reports/layouts/ReportRowLayout.h"
 
 namespace kestrix {
 
@@ -99,7 +100,9 @@ void ReportEditorLog3::drawCompleteClip(const Row& row) {
         canvas.addLine(row.rect.topLeft(), row.rect.topRight(), kSectionRuleWidth, kSectionRuleColor);
     for (const ReportField& field : row.fields) {
         if (!field.hasText()) continue;
-        const QRectF rect = field.frame().translated(row.rect.topLeft());
+        const QRectF rect = field.frame()
+                                .translated(row.rect.topLeft())
+                                .adjusted(ReportRowLayout::kTextInset, 0, -ReportRowLayout::kTextInset, 0);
         const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
         const Qt::Alignment alignment = qtAlignment(field.textAlignment);
         canvas.addText(rect, field.displayText(), font, alignment, field.wraps,
@@ -125,7 +128,8 @@ void ReportEditorLog3::drawColumnHeadersForPage(int pageIndex) {
     for (const ReportField& field : CompleteClipReportUtilities::buildView(layout_, printableWidth())) {
         const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, field.fieldType());
         if (!kind.bareValue || kind.columnHeader.isEmpty()) continue;
-        const QRectF rect(leftMargin() + field.frame().left(), top, field.frame().width(), 12);
+        const QRectF rect(leftMargin() + field.frame().left() + ReportRowLayout::kTextInset, top,
+                          field.frame().width() - 2 * ReportRowLayout::kTextInset, 12);
         const QFont fitted = TextMeasure::fitted(kind.columnHeader, font, rect.width(), 6);
         mutableCanvas().addText(rect, kind.columnHeader, fitted, qtAlignment(field.textAlignment));
     }

@@ -18,7 +18,7 @@ void ReportRowLayout::fitText(ReportField& field) {
     field.wraps = false;
     const QString text = field.displayText();
     if (text.isEmpty()) return;
-    const double width = field.frame().width();
+    const double width = field.frame().width() - 2 * kTextInset;
     QFont font = ReportFonts::system(ReportField::kBaseFontSize, field.boldFont);
     if (!text.contains(QLatin1Char('\n'))) {
         font = TextMeasure::fitted(text, font, width, kMinimumFontSize);

@@ -15,6 +15,9 @@ public:
     static constexpr double kLineHeight = 14;
     static constexpr double kFirstLineTop = 2;
     static constexpr double kMinimumFontSize = 7;
+    // Text keeps this far from its field's left and right edges, so that
+    // neighbouring fields never touch.
+    static constexpr double kTextInset = 1;
 
     // Moves and sizes the fields; returns the row's height.
     static double layOut(QList<ReportField>& fields);
