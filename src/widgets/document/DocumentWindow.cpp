@@ -107,9 +107,10 @@ void DocumentWindow::createMenus() {
     createEpisodesMenu();
     createScriptMenu();
     createShootMenu();
-    menuBar()->addMenu(new ReportsMenu(*document_, app_.ui(), {}, this));
+    auto* reports = new ReportsMenu(*document_, app_.ui(), {}, this);
+    menuBar()->addMenu(reports);
+    addReportLayoutCommands(reports);
     createTimecodeMenu();
-    createReportsMenu();
     createAccountMenu();
 }
 
@@ -198,8 +199,8 @@ void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QStr
     shots->show();
 }
 
-void DocumentWindow::createReportsMenu() {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Reports"));
+void DocumentWindow::addReportLayoutCommands(QMenu* menu) {
+    menu->addSeparator();
     connect(addCommand(menu, QStringLiteral("reportLayouts"), QStringLiteral("Report Layouts…")), &QAction::triggered,
             this, [this] { showReportLayouts(false); });
     connect(addCommand(menu, QStringLiteral("masterReportLayouts"), QStringLiteral("Master Report Layouts…")),

@@ -72,7 +72,7 @@ private:
     void createScriptMenu();
     void createShootMenu();
     void createTimecodeMenu();
-    void createReportsMenu();
+    void addReportLayoutCommands(QMenu* menu);
     void createAccountMenu();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
     void refreshWindowTitle();
