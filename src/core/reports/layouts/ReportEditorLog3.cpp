@@ -30,7 +30,7 @@ ReportEditorLog3::ReportEditorLog3(Production& production, const ReportPageSetup
     setReportTitle(version >= 1 ? QStringLiteral("DAILY EDITOR'S LOG (REVISED)") : QStringLiteral("DAILY EDITOR'S LOG"));
     if (const std::optional<Record> day = production.get(QStringLiteral("tblStripBoardDay"), stripBoardDayUUID)) {
         const QDate date = QDate::fromString(day->text(QStringLiteral("shootDate")), Qt::ISODate);
-        setSubHeading(QStringLiteral("Day: %1    Date: %2")
+        setSubHeading(QStringLiteral("Day: %1      Date: %2")
                           .arg(day->text(QStringLiteral("title")), date.toString(QStringLiteral("MM/dd/yyyy"))));
     }
 }

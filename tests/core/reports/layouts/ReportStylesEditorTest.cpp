@@ -114,6 +114,30 @@ TEST_F(ReportStylesEditor, AddDropResizeAndSaveRoundTripsThroughTheListing) {
     EXPECT_EQ(reportStylesJson({master().path(), QStringLiteral("--master")}).size(), 2);
 }
 
+TEST_F(ReportStylesEditor, ListingRefusesMissingFilesAndBadUsage) {
+    env.defaults.sync();
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{env.path(QStringLiteral("Nowhere.kestrixss"))}, 1},
+        {{env.path(QStringLiteral("Nowhere.kestrixmd")), QStringLiteral("--master")}, 1},
+        {{document->filePath(), QStringLiteral("extra")}, 2},
+    };
+    for (const Case& c : cases) {
+        QProcess process;
+        process.start(QStringLiteral(KESTRIX_CLI_PATH),
+                      QStringList{QStringLiteral("--settings"), env.path(QStringLiteral("settings.ini")),
+                                  QStringLiteral("report-styles")} + c.arguments);
+        process.waitForFinished(60000);
+        EXPECT_EQ(process.exitCode(), c.exitCode) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_FALSE(process.readAllStandardError().isEmpty());
+    }
+}
+
 TEST_F(ReportStylesEditor, UnsavedChangesRefuseAddingCopyingAndLeavingTheLayout) {
     auto controller = editor();
     controller->fieldReleased(ReportFieldKinds::Time, {100, 2});
