@@ -73,6 +73,12 @@ std::optional<ReportLayout> ReportLayoutStore::layout(const QString& uuid) const
     return layoutFromRecord(*style);
 }
 
+std::optional<ReportLayout> ReportLayoutStore::layoutNumbered(int number) const {
+    const QList<ReportLayout> all = layouts();
+    if (number < 1 || number > all.size()) return std::nullopt;
+    return all[number - 1];
+}
+
 std::optional<ReportLayout> ReportLayoutStore::findByTitleAndType(const QString& title, int reportStyleType) const {
     for (const ReportLayout& layout : layouts())
         if (layout.reportStyleType == reportStyleType && layout.title == title) return layout;

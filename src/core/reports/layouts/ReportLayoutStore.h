@@ -27,6 +27,9 @@ public:
     QList<ReportLayout> layouts() const;
     QList<ReportLayout> layouts(ReportFamily family) const;
     std::optional<ReportLayout> layout(const QString& uuid) const;
+    // The layout listed at `number` (1-based) in layouts(), as report-styles
+    // numbers them.
+    std::optional<ReportLayout> layoutNumbered(int number) const;
     std::optional<ReportLayout> findByTitleAndType(const QString& title, int reportStyleType) const;
 
     // Writes the layout and rewrites its fields, in one transaction. A new

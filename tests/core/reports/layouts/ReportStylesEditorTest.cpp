@@ -110,6 +110,9 @@ TEST_F(ReportStylesEditor, AddDropResizeAndSaveRoundTripsThroughTheListing) {
         EXPECT_EQ(fields[i][QStringLiteral("width")].toDouble(), saved.fields[i].width);
     }
     EXPECT_EQ(fields[1][QStringLiteral("alignment")].toString(), QStringLiteral("right"));
+    const int number = json[QStringLiteral("number")].toInt();
+    EXPECT_EQ(ReportLayoutStore(production()).layoutNumbered(number)->uuid, saved.uuid);
+    EXPECT_FALSE(ReportLayoutStore(production()).layoutNumbered(listed.size() + 1));
     // Master listing: the seeds only, the box was off.
     EXPECT_EQ(reportStylesJson({master().path(), QStringLiteral("--master")}).size(), 2);
 }
