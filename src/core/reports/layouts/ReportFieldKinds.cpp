@@ -121,6 +121,13 @@ const ReportFieldKind& ReportFieldKinds::kind(ReportFamily family, int type) {
     return all(family)[type - 1];
 }
 
+QString ReportFieldKinds::editorName(ReportFamily family, int type) {
+    const ReportFieldKind& found = kind(family, type);
+    if (found.bareValue || found.photos) return found.paletteName;
+    const QString label = found.inRowLabel.trimmed();
+    return label.isEmpty() ? QStringLiteral("%1 (in row)").arg(found.paletteName) : label;
+}
+
 int ReportFieldKinds::valueType(ReportFamily family, int type) {
     const PairRow* begin = family == ReportFamily::ClipRows ? std::begin(kClipRows) : std::begin(kSceneRows);
     const PairRow* end = family == ReportFamily::ClipRows ? std::end(kClipRows) : std::end(kSceneRows);

@@ -30,6 +30,10 @@ public:
     // The kind of `type`; an empty kind (type 0, no texts) when unknown.
     static const ReportFieldKind& kind(ReportFamily family, int type);
     static QString columnHeader(ReportFamily family, int type) { return kind(family, type).columnHeader; }
+    // The name the layout editor shows: the palette name of a bare-value
+    // type, the in-row label of a labelled one ("Lens:"), so that the two
+    // types of a pair are told apart.
+    static QString editorName(ReportFamily family, int type);
     // The first type of the pair `type` belongs to: both print the same value.
     static int valueType(ReportFamily family, int type);
 };

@@ -86,7 +86,7 @@ QList<ReportField> ReportStylesViewController::palette() const {
         ReportField field(family(), kind.type);
         field.allowDrag = true;
         field.drawBorder = true;
-        field.labelText = kind.paletteName;
+        field.labelText = ReportFieldKinds::editorName(family(), kind.type);
         fields << field;
     }
     return fields;
@@ -99,7 +99,7 @@ QList<ReportField> ReportStylesViewController::placedFields() const {
         field.setFrame(QRectF(stored.left, stored.top, stored.width, ReportField::kDefaultHeight));
         field.textAlignment = stored.alignment;
         field.drawBorder = true;
-        field.labelText = ReportFieldKinds::kind(family(), stored.fieldType).paletteName;
+        field.labelText = ReportFieldKinds::editorName(family(), stored.fieldType);
         field.designPlaceholderField = true;
         fields << field;
     }

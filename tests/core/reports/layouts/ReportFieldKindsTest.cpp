@@ -52,6 +52,9 @@ TEST(ReportFieldKinds, EveryTypeOfEachFamilyIsInItsTable) {
         }
     }
     EXPECT_EQ(ReportFieldKinds::kind(ReportFamily::SceneRows, 31).type, 0);
+    EXPECT_EQ(ReportFieldKinds::editorName(ReportFamily::ClipRows, 3), QStringLiteral("Scene(s)"));
+    EXPECT_EQ(ReportFieldKinds::editorName(ReportFamily::ClipRows, 4), QStringLiteral("Scenes:"));
+    EXPECT_EQ(ReportFieldKinds::editorName(ReportFamily::ClipRows, 63), QStringLiteral("VFX (in row)"));
     EXPECT_EQ(ReportFieldKinds::kind(ReportFamily::SceneRows, 8).inRowLabel, QStringLiteral("Cont. WD: "));
     EXPECT_EQ(ReportFieldKinds::columnHeader(ReportFamily::SceneRows, 1), QStringLiteral("#"));
 }
