@@ -28,10 +28,10 @@ ReportLayout twentyFieldLayout() {
     layout.title = QStringLiteral("Bench Log");
     layout.width = 540;
     const std::tuple<int, double, double, double> fields[] = {
-        {1, 0, 2, 40},     {2, 40, 2, 35},    {3, 75, 2, 40},    {7, 115, 2, 150},  {11, 265, 2, 40},
-        {13, 305, 2, 35},  {15, 340, 2, 35},  {17, 375, 2, 40},  {22, 415, 2, 100}, {26, 515, 2, 25},
-        {43, 0, 16, 90},   {45, 90, 16, 90},  {47, 180, 16, 90}, {49, 270, 16, 90}, {51, 360, 16, 90},
-        {53, 0, 30, 90},   {55, 90, 30, 90},  {57, 180, 30, 90}, {59, 270, 30, 90}, {25, 360, 30, 180},
+        {1, 0, 2, 40},    {2, 40, 2, 35},   {3, 75, 2, 40},    {7, 115, 2, 150},  {11, 265, 2, 40},
+        {13, 305, 2, 35}, {15, 340, 2, 35}, {17, 375, 2, 40},  {22, 415, 2, 100}, {26, 515, 2, 25},
+        {43, 0, 16, 90},  {45, 90, 16, 90}, {47, 180, 16, 90}, {49, 270, 16, 90}, {51, 360, 16, 90},
+        {53, 0, 30, 90},  {55, 90, 30, 90}, {57, 180, 30, 90}, {59, 270, 30, 90}, {25, 360, 30, 180},
     };
     for (const auto& [type, left, top, width] : fields)
         layout.fields << ReportLayoutField{{}, {}, type, left, top, width, ReportFieldAlignment::Left};
@@ -55,9 +55,9 @@ QString busiestDay(Production& shoot) {
 // holds at least kClipsOnTheDay complete clips.
 void fillTo500Clips(Production& shoot, const QString& dayUUID) {
     int complete = int(ReportClipQueries(shoot).clipsOfDay(dayUUID).size());
-    const QList<Record> shots = shoot.store().select(QStringLiteral("tblShot"),
-                                                     QStringLiteral("DeletedFlag = 0 AND stripBoardDayUUID<>?"),
-                                                     {dayUUID}, QStringLiteral("stripBoardDayUUID, shotOrder"));
+    const QList<Record> shots =
+        shoot.store().select(QStringLiteral("tblShot"), QStringLiteral("DeletedFlag = 0 AND stripBoardDayUUID<>?"),
+                             {dayUUID}, QStringLiteral("stripBoardDayUUID, shotOrder"));
     for (Record shot : shots) {
         if (complete >= kClipsOnTheDay) break;
         shot.setValue(QStringLiteral("stripBoardDayUUID"), dayUUID);
@@ -79,8 +79,8 @@ void BM_LayoutEditorLogOfA500ClipDayToPdf(benchmark::State& state) {
     int clips = 0;
     int pages = 0;
     for (auto _ : state) {
-        std::unique_ptr<BaseReport> report =
-            LayoutEditorLogFactory::make(shoot, day, layout.uuid, false, 0, 0, QDateTime(QDate(2025, 5, 23), QTime(19, 0)));
+        std::unique_ptr<BaseReport> report = LayoutEditorLogFactory::make(shoot, day, layout.uuid, false, 0, 0,
+                                                                          QDateTime(QDate(2025, 5, 23), QTime(19, 0)));
         if (!report) return state.SkipWithError("no report");
         report->build();
         if (ReportPdfWriter::write(*report, pdf)) return state.SkipWithError("the PDF was not written");

@@ -30,7 +30,9 @@ void ReportLayoutViewResponder::setFields(const QList<ReportField>& fields, doub
     update();
 }
 
-QSize ReportLayoutViewResponder::sizeHint() const { return {int(layoutWidth_) + 20, 2 + 14 * kVisibleLines}; }
+QSize ReportLayoutViewResponder::sizeHint() const {
+    return {int(layoutWidth_) + 20, 2 + 14 * kVisibleLines};
+}
 
 int ReportLayoutViewResponder::fieldIndexAt(const QPointF& point) const {
     for (int i = int(fields_.size()) - 1; i >= 0; --i)
@@ -43,7 +45,8 @@ void ReportLayoutViewResponder::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.fillRect(QRectF(0, 0, layoutWidth_, height()), Qt::white);
     painter.setPen(QPen(QColor(230, 230, 230), 1, Qt::DotLine));
-    for (int line = 0; line < kVisibleLines; ++line) painter.drawLine(QLineF(0, 2 + 14 * line, layoutWidth_, 2 + 14 * line));
+    for (int line = 0; line < kVisibleLines; ++line)
+        painter.drawLine(QLineF(0, 2 + 14 * line, layoutWidth_, 2 + 14 * line));
     QFont font = painter.font();
     font.setPointSizeF(7);
     painter.setFont(font);
@@ -70,9 +73,9 @@ void ReportLayoutViewResponder::dropEvent(QDropEvent* event) {
     if (!valid) return;
     event->acceptProposedAction();
     const QPointF at = event->position();
-    notifications_.post(QString::fromLatin1(notifications::StripFieldReleased),
-                        QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("x"), at.x()},
-                                    {QStringLiteral("y"), at.y()}});
+    notifications_.post(
+        QString::fromLatin1(notifications::StripFieldReleased),
+        QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("x"), at.x()}, {QStringLiteral("y"), at.y()}});
     emit fieldReleased(type, at);
 }
 

@@ -126,9 +126,13 @@ QPushButton* ReportStylesWindow::addButton(const QString& name, const QString& t
     return pushButton;
 }
 
-QPushButton* ReportStylesWindow::button(const QString& name) const { return findChild<QPushButton*>(name); }
+QPushButton* ReportStylesWindow::button(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
 
-void ReportStylesWindow::reloadPalette() { palette_->setFields(controller_.palette()); }
+void ReportStylesWindow::reloadPalette() {
+    palette_->setFields(controller_.palette());
+}
 
 void ReportStylesWindow::reloadLayouts() {
     const QSignalBlocker blockTypes(reportTypes_);

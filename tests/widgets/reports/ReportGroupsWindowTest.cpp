@@ -18,7 +18,8 @@ TEST(ReportGroupsWindowView, ChecksReportsAndParticipantsOfTheSelectedGroup) {
     test::TestEnvironment env;
     auto document = env.create(QStringLiteral("Groups.kestrixss"));
     ASSERT_TRUE(document);
-    ReportGroupsViewController controller(*document->currentProduction(), env.app.masterData(), env.accountUUID, env.ui);
+    ReportGroupsViewController controller(*document->currentProduction(), env.app.masterData(), env.accountUUID,
+                                          env.ui);
     ReportGroupsWindow window(controller);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("addGroup")), Qt::LeftButton);
     ASSERT_EQ(window.groupList()->count(), 1);

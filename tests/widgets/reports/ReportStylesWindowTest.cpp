@@ -74,7 +74,8 @@ TEST_F(ReportStylesWindowView, AddDropResizeAndSave) {
     EXPECT_TRUE(window->button(QStringLiteral("save"))->isEnabled());
     QTest::mouseClick(window->button(QStringLiteral("save")), Qt::LeftButton);
     EXPECT_FALSE(window->button(QStringLiteral("save"))->isEnabled());
-    const auto stored = ReportLayoutStore(*document->currentProduction()).findByTitleAndType(QStringLiteral("New Layout"), 2);
+    const auto stored =
+        ReportLayoutStore(*document->currentProduction()).findByTitleAndType(QStringLiteral("New Layout"), 2);
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->fields.size(), 1);
     EXPECT_EQ(stored->fields[0].fieldType, ReportFieldKinds::Lens);

@@ -79,14 +79,22 @@ KestrixReportCatalogue::KestrixReportCatalogue(Production& production) : product
 
 QString KestrixReportCatalogue::sectionTitle(int section) {
     switch (section) {
-    case BreakdownScenes: return QStringLiteral("Breakdown/Scenes");
-    case ShootDay: return QStringLiteral("Shoot Day");
-    case WrapReports: return QStringLiteral("Wrap Reports");
-    case ProductionReports: return QStringLiteral("Production Reports");
-    case EmailedReports: return QStringLiteral("Emailed Reports");
-    case Exports: return QStringLiteral("Exports");
-    case Notifications: return QStringLiteral("Notifications");
-    default: return {};
+        case BreakdownScenes:
+            return QStringLiteral("Breakdown/Scenes");
+        case ShootDay:
+            return QStringLiteral("Shoot Day");
+        case WrapReports:
+            return QStringLiteral("Wrap Reports");
+        case ProductionReports:
+            return QStringLiteral("Production Reports");
+        case EmailedReports:
+            return QStringLiteral("Emailed Reports");
+        case Exports:
+            return QStringLiteral("Exports");
+        case Notifications:
+            return QStringLiteral("Notifications");
+        default:
+            return {};
     }
 }
 
@@ -160,9 +168,9 @@ void KestrixReportCatalogue::addReportsForNewProduction(MasterData* master, cons
     Transaction transaction(production_.database());
     QList<CatalogueReport> source;
     if (master && master->isOpen()) {
-        for (const Record& record : master->store().select(kMasterTable,
-                                                           QStringLiteral("DeletedFlag = 0 AND lower(vizirivuDavuroUserUUID)=?"),
-                                                           {vizirivuDavuroUserUUID.toLower()}))
+        for (const Record& record :
+             master->store().select(kMasterTable, QStringLiteral("DeletedFlag = 0 AND lower(vizirivuDavuroUserUUID)=?"),
+                                    {vizirivuDavuroUserUUID.toLower()}))
             source << fromRecord(record, true);
     }
     if (source.isEmpty()) source = defaultReports();

@@ -17,8 +17,15 @@ class Production;
 // catalogue, the master data and other users' files name reports by them.
 class KestrixReportCatalogue {
 public:
-    enum Section { BreakdownScenes = 1, ShootDay = 2, WrapReports = 3, ProductionReports = 4,
-                   EmailedReports = 5, Exports = 6, Notifications = 7 };
+    enum Section {
+        BreakdownScenes = 1,
+        ShootDay = 2,
+        WrapReports = 3,
+        ProductionReports = 4,
+        EmailedReports = 5,
+        Exports = 6,
+        Notifications = 7
+    };
 
     explicit KestrixReportCatalogue(Production& production);
 

@@ -10,7 +10,7 @@ struct ReportGroup {
     QString uuid;
     QString title;
     int sortOrder = 0;
-    QStringList reportUUIDs;       // in the group's order
+    QStringList reportUUIDs;  // in the group's order
     QStringList participantUUIDs;
 };
 

@@ -120,7 +120,9 @@ void ReportGroups::setParticipantIncluded(const QString& groupUUID, const QStrin
     mirrorToMaster(groupUUID);
 }
 
-bool ReportGroups::saveToMaster() const { return production_.settingValueForKey(kSaveToMasterKey) == QStringLiteral("1"); }
+bool ReportGroups::saveToMaster() const {
+    return production_.settingValueForKey(kSaveToMasterKey) == QStringLiteral("1");
+}
 
 void ReportGroups::setSaveToMaster(bool on) {
     production_.setSettingValue(on ? QStringLiteral("1") : QStringLiteral("0"), kSaveToMasterKey);
@@ -142,14 +144,16 @@ void ReportGroups::mirrorToMaster(const QString& groupUUID, const QString& previ
     RecordStore& store = master_->store();
     Transaction transaction(store.database());
     const QString title = previousTitle.isEmpty() ? source->title : previousTitle;
-    QList<Record> found = store.select(kMasterGroups, kLive + QStringLiteral(" AND vizirivuDavuroUserUUID=? AND title=?"),
-                                       {account_, title});
+    QList<Record> found = store.select(
+        kMasterGroups, kLive + QStringLiteral(" AND vizirivuDavuroUserUUID=? AND title=?"), {account_, title});
     Record masterGroup = found.isEmpty() ? store.newRecord(kMasterGroups) : found.first();
     masterGroup.setValue(QStringLiteral("vizirivuDavuroUserUUID"), account_);
     masterGroup.setValue(QStringLiteral("title"), source->title);
     masterGroup.setValue(QStringLiteral("sortOrder"), source->sortOrder);
-    if (found.isEmpty()) store.insert(masterGroup, true);
-    else store.save(masterGroup);
+    if (found.isEmpty())
+        store.insert(masterGroup, true);
+    else
+        store.save(masterGroup);
     for (const QString& table : {kMasterGroupReports, kMasterGroupParticipants})
         for (const Record& row : store.select(table, kMasterGroupKey + QStringLiteral("=?"), {masterGroup.uuid()}))
             store.remove(row, {});

@@ -12,9 +12,13 @@ const QString kWindow = QStringLiteral("Report Groups");
 ReportGroupsViewController::ReportGroupsViewController(Production& production, MasterData* master,
                                                        const QString& vizirivuDavuroUserUUID, UserInterface& ui,
                                                        QObject* parent)
-    : QObject(parent), production_(production), ui_(ui), catalogue_(production),
+    : QObject(parent),
+      production_(production),
+      ui_(ui),
+      catalogue_(production),
       groups_(production, master, vizirivuDavuroUserUUID) {
-    if (!production.justLooking()) guarded("addMissingPerEpisodeReports", [this] { catalogue_.addMissingPerEpisodeReports(); });
+    if (!production.justLooking())
+        guarded("addMissingPerEpisodeReports", [this] { catalogue_.addMissingPerEpisodeReports(); });
 }
 
 bool ReportGroupsViewController::guarded(const char* operation, const std::function<void()>& work) {
@@ -30,8 +34,10 @@ bool ReportGroupsViewController::guarded(const char* operation, const std::funct
 QList<ReportGroupsViewController::Person> ReportGroupsViewController::participants() const {
     QList<Person> people;
     for (const Record& participant : production_.participants()) {
-        QString name = QStringLiteral("%1 %2").arg(participant.text(QStringLiteral("firstName")),
-                                                   participant.text(QStringLiteral("lastName"))).trimmed();
+        QString name =
+            QStringLiteral("%1 %2")
+                .arg(participant.text(QStringLiteral("firstName")), participant.text(QStringLiteral("lastName")))
+                .trimmed();
         if (name.isEmpty()) name = participant.text(QStringLiteral("emailAddress"));
         people << Person{participant.uuid(), name};
     }
@@ -60,7 +66,8 @@ void ReportGroupsViewController::setReportIncluded(const QString& groupUUID, con
 
 void ReportGroupsViewController::setParticipantIncluded(const QString& groupUUID, const QString& participantUUID,
                                                         bool included) {
-    if (guarded("setParticipantIncluded", [&] { groups_.setParticipantIncluded(groupUUID, participantUUID, included); }))
+    if (guarded("setParticipantIncluded",
+                [&] { groups_.setParticipantIncluded(groupUUID, participantUUID, included); }))
         emit groupsChanged();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "reports/catalogue/CatalogueReport.h"
 #include "reports/catalogue/KestrixReportCatalogue.h"

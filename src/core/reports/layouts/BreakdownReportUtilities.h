@@ -14,7 +14,7 @@ class Production;
 class BreakdownReportUtilities {
 public:
     struct Options {
-        bool showTimes = true;  // KESTRIXLongFormShowTimesFlag is not "0"
+        bool showTimes = true;    // KESTRIXLongFormShowTimesFlag is not "0"
         QColor sceneNumberColor;  // KESTRIXBreakdownSceneHeadingTextColor, when set
         static Options of(const Production& production);
     };

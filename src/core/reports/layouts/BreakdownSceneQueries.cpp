@@ -37,7 +37,8 @@ QStringList BreakdownSceneQueries::characterNumbers(const QString& sceneUUID) {
     QStringList numbers;
     for (const Record& link : production_.store().select(QStringLiteral("tblCharacterInScene"),
                                                          kLive + QStringLiteral(" AND sceneUUID=?"), {sceneUUID})) {
-        const auto character = production_.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID")));
+        const auto character =
+            production_.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID")));
         if (character && !character->text(QStringLiteral("characterNumber")).isEmpty())
             numbers << character->text(QStringLiteral("characterNumber"));
     }
@@ -61,7 +62,8 @@ QHash<int, QStringList> BreakdownSceneQueries::publicNotes(const QString& sceneU
                                                          kLive + QStringLiteral(" AND sceneUUID=? AND privateFlag = 0"),
                                                          {sceneUUID}, QStringLiteral("sortOrder")))
         if (!note.text(QStringLiteral("noteText")).trimmed().isEmpty())
-            notes[int(note.integer(QStringLiteral("sceneNoteType")))] << note.text(QStringLiteral("noteText")).trimmed();
+            notes[int(note.integer(QStringLiteral("sceneNoteType")))]
+                << note.text(QStringLiteral("noteText")).trimmed();
     return notes;
 }
 
@@ -76,13 +78,13 @@ QString BreakdownSceneQueries::titleOf(const QString& table, const QString& uuid
 
 QList<BreakdownDepartment> BreakdownSceneQueries::departments(const QString& sceneUUID) {
     QList<std::pair<int, BreakdownDepartment>> ordered;
-    for (const Record& stripScene : production_.store().select(QStringLiteral("tblStripScene"),
-                                                               kLive + QStringLiteral(" AND sceneUUID=?"), {sceneUUID})) {
+    for (const Record& stripScene : production_.store().select(
+             QStringLiteral("tblStripScene"), kLive + QStringLiteral(" AND sceneUUID=?"), {sceneUUID})) {
         for (const Record& stripDepartment : production_.store().select(
                  QStringLiteral("tblStripDepartment"), kLive + QStringLiteral(" AND stripUUID=?"),
                  {stripScene.text(QStringLiteral("stripUUID"))})) {
-            const auto department =
-                production_.get(QStringLiteral("tblDepartment"), stripDepartment.text(QStringLiteral("departmentUUID")));
+            const auto department = production_.get(QStringLiteral("tblDepartment"),
+                                                    stripDepartment.text(QStringLiteral("departmentUUID")));
             if (!department) continue;
             BreakdownDepartment row;
             row.title = department->text(QStringLiteral("title"));
@@ -97,8 +99,7 @@ QList<BreakdownDepartment> BreakdownSceneQueries::departments(const QString& sce
             ordered.append({int(department->integer(QStringLiteral("sortOrder"))), row});
         }
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<BreakdownDepartment> result;
     for (const auto& [order, department] : ordered) result << department;
     return result;

@@ -99,64 +99,105 @@ QString CompleteClipReportUtilities::valueText(int type, const QList<ReportClip>
                                                const Options& options) {
     const ReportClip& clip = clips[index];
     switch (type) {
-    case K::Slate: return clip.slates;
-    case K::Take: return clip.takeText();
-    case K::Scenes: return clip.sceneList();
-    case K::ShootDay: return clip.dayTitle;
-    case K::ShotDescription: {
-        auto describe = [&options](const ReportClip& c) { return shotDescription(c, options.useEditorDescription); };
-        return descriptionRepeats(clips, index, describe) ? QString() : describe(clip);
-    }
-    case K::EditorDescription: {
-        auto describe = [](const ReportClip& c) { return c.settingText("editorDescription"); };
-        return descriptionRepeats(clips, index, describe) ? QString() : describe(clip);
-    }
-    case K::CameraRoll: return clip.cameraRollText();
-    case K::SoundRoll: return clip.clipText("soundRoll");
-    case K::ClipNumber: return clip.clipText("clipNumber");
-    case K::Time:
-        if (clip.status() == kIgnore) return QStringLiteral("Cut");
-        return MeasureText::stringWithMinSecHundredths(clip.complete.recordedTime());
-    case K::Favourite: return clip.selectTypeTitle;
-    case K::SelectComments: return clip.clipText("selectComments");
-    case K::FavouriteAndComments: {
-        const QString comments = clip.clipText("selectComments");
-        if (clip.selectTypeTitle.isEmpty()) return comments;
-        if (comments.isEmpty()) return clip.selectTypeTitle;
-        return QStringLiteral("%1 - %2").arg(clip.selectTypeTitle, comments);
-    }
-    case K::TechnicalComments: return clip.clipText("technicalComments");
-    case K::Setup: return clip.setupNumber > 0 ? QString::number(clip.setupNumber) : QString();
-    case K::Start: return clockTime(clip.clipText("startDateTime"));
-    case K::End: return clockTime(clip.clipText("endDateTime"));
-    case K::TimecodeIn: return clip.clipText("timecodeIn");
-    case K::TimecodeOut: return clip.clipText("timecodeOut");
-    case K::Camera: return clip.cameraTypeTitle;
-    case K::CameraMode: return clip.cameraModeTitle;
-    case K::ShotLook: return clip.shotLookTitle;
-    case K::Lens: return clip.settingText("lens");
-    case K::Filter: return clip.settingText("filter");
-    case K::ForTStop: return clip.forTStopTitle;
-    case K::LensHeight: return clip.settingText("lensHeight");
-    case K::Distance: return clip.settingText("characterDistance");
-    case K::FrameRate: return clip.frameRateTitle;
-    case K::ShutterAngle: return clip.shutterAngleTitle;
-    case K::ColorTemperature: return clip.colorTemperatureTitle;
-    case K::Iso: return clip.isoTitle;
-    case K::EffectsNotes: return clip.settingText("effectsNotes");
-    case K::Vfx: return clip.isVfx() ? QStringLiteral("X") : QString();
-    case K::VfxNotes: return clip.settingText("vFXNotes");
-    case K::Interocular: return clip.settingText("interocular");
-    case K::Inclination: return clip.settingText("inclination");
-    case K::Tilt: return clip.settingText("tilt");
-    case K::Gps: return clip.settingText("gPS");
-    case K::AllCameraInfo: return allCameraInfo(clip);
-    case K::AllVfxInfo: return allVfxInfo(clip);
-    case K::ShootDate:
-        return clip.dayDate.isValid() ? QLocale().toString(clip.dayDate, QStringLiteral("MMM d, yyyy")) : QString();
-    case K::Unit: return clip.unitTitle;
-    case K::TailSticks: return clip.hasTailSlate() ? QStringLiteral("X") : QString();
-    default: return {};  // photos print no text
+        case K::Slate:
+            return clip.slates;
+        case K::Take:
+            return clip.takeText();
+        case K::Scenes:
+            return clip.sceneList();
+        case K::ShootDay:
+            return clip.dayTitle;
+        case K::ShotDescription: {
+            auto describe = [&options](const ReportClip& c) {
+                return shotDescription(c, options.useEditorDescription);
+            };
+            return descriptionRepeats(clips, index, describe) ? QString() : describe(clip);
+        }
+        case K::EditorDescription: {
+            auto describe = [](const ReportClip& c) { return c.settingText("editorDescription"); };
+            return descriptionRepeats(clips, index, describe) ? QString() : describe(clip);
+        }
+        case K::CameraRoll:
+            return clip.cameraRollText();
+        case K::SoundRoll:
+            return clip.clipText("soundRoll");
+        case K::ClipNumber:
+            return clip.clipText("clipNumber");
+        case K::Time:
+            if (clip.status() == kIgnore) return QStringLiteral("Cut");
+            return MeasureText::stringWithMinSecHundredths(clip.complete.recordedTime());
+        case K::Favourite:
+            return clip.selectTypeTitle;
+        case K::SelectComments:
+            return clip.clipText("selectComments");
+        case K::FavouriteAndComments: {
+            const QString comments = clip.clipText("selectComments");
+            if (clip.selectTypeTitle.isEmpty()) return comments;
+            if (comments.isEmpty()) return clip.selectTypeTitle;
+            return QStringLiteral("%1 - %2").arg(clip.selectTypeTitle, comments);
+        }
+        case K::TechnicalComments:
+            return clip.clipText("technicalComments");
+        case K::Setup:
+            return clip.setupNumber > 0 ? QString::number(clip.setupNumber) : QString();
+        case K::Start:
+            return clockTime(clip.clipText("startDateTime"));
+        case K::End:
+            return clockTime(clip.clipText("endDateTime"));
+        case K::TimecodeIn:
+            return clip.clipText("timecodeIn");
+        case K::TimecodeOut:
+            return clip.clipText("timecodeOut");
+        case K::Camera:
+            return clip.cameraTypeTitle;
+        case K::CameraMode:
+            return clip.cameraModeTitle;
+        case K::ShotLook:
+            return clip.shotLookTitle;
+        case K::Lens:
+            return clip.settingText("lens");
+        case K::Filter:
+            return clip.settingText("filter");
+        case K::ForTStop:
+            return clip.forTStopTitle;
+        case K::LensHeight:
+            return clip.settingText("lensHeight");
+        case K::Distance:
+            return clip.settingText("characterDistance");
+        case K::FrameRate:
+            return clip.frameRateTitle;
+        case K::ShutterAngle:
+            return clip.shutterAngleTitle;
+        case K::ColorTemperature:
+            return clip.colorTemperatureTitle;
+        case K::Iso:
+            return clip.isoTitle;
+        case K::EffectsNotes:
+            return clip.settingText("effectsNotes");
+        case K::Vfx:
+            return clip.isVfx() ? QStringLiteral("X") : QString();
+        case K::VfxNotes:
+            return clip.settingText("vFXNotes");
+        case K::Interocular:
+            return clip.settingText("interocular");
+        case K::Inclination:
+            return clip.settingText("inclination");
+        case K::Tilt:
+            return clip.settingText("tilt");
+        case K::Gps:
+            return clip.settingText("gPS");
+        case K::AllCameraInfo:
+            return allCameraInfo(clip);
+        case K::AllVfxInfo:
+            return allVfxInfo(clip);
+        case K::ShootDate:
+            return clip.dayDate.isValid() ? QLocale().toString(clip.dayDate, QStringLiteral("MMM d, yyyy")) : QString();
+        case K::Unit:
+            return clip.unitTitle;
+        case K::TailSticks:
+            return clip.hasTailSlate() ? QStringLiteral("X") : QString();
+        default:
+            return {};  // photos print no text
     }
 }
 

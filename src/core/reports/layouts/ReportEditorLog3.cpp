@@ -25,9 +25,14 @@ constexpr double kNoteFontSize = 10;
 ReportEditorLog3::ReportEditorLog3(Production& production, const ReportPageSetup& setup,
                                    const QString& stripBoardDayUUID, const ReportLayout& layout, int version,
                                    int sortOrder, const QDateTime& printedAt)
-    : BaseReport(&production, setup, hasColumnHeaders(layout) ? 1 : 0, printedAt), production_(production),
-      dayUUID_(stripBoardDayUUID), layout_(layout), version_(version), sortOrder_(sortOrder) {
-    setReportTitle(version >= 1 ? QStringLiteral("DAILY EDITOR'S LOG (REVISED)") : QStringLiteral("DAILY EDITOR'S LOG"));
+    : BaseReport(&production, setup, hasColumnHeaders(layout) ? 1 : 0, printedAt),
+      production_(production),
+      dayUUID_(stripBoardDayUUID),
+      layout_(layout),
+      version_(version),
+      sortOrder_(sortOrder) {
+    setReportTitle(version >= 1 ? QStringLiteral("DAILY EDITOR'S LOG (REVISED)")
+                                : QStringLiteral("DAILY EDITOR'S LOG"));
     if (const std::optional<Record> day = production.get(QStringLiteral("tblStripBoardDay"), stripBoardDayUUID)) {
         const QDate date = QDate::fromString(day->text(QStringLiteral("shootDate")), Qt::ISODate);
         setSubHeading(QStringLiteral("Day: %1      Date: %2")
@@ -35,7 +40,9 @@ ReportEditorLog3::ReportEditorLog3(Production& production, const ReportPageSetup
     }
 }
 
-const char* ReportEditorLog3::circleOnlyKey() const { return keys::EditorLogCircleOnlyFlag; }
+const char* ReportEditorLog3::circleOnlyKey() const {
+    return keys::EditorLogCircleOnlyFlag;
+}
 
 bool ReportEditorLog3::hasColumnHeaders(const ReportLayout& layout) {
     return std::any_of(layout.fields.begin(), layout.fields.end(), [](const ReportLayoutField& field) {
@@ -48,8 +55,10 @@ void ReportEditorLog3::loadClips() {
     clips_ = ReportClipQueries(production_).clipsOfDay(dayUUID_);
     if (production_.settingValueForKey(QString::fromLatin1(circleOnlyKey())) == QStringLiteral("1"))
         clips_.removeIf([](const ReportClip& clip) { return clip.status() != QStringLiteral("Circle"); });
-    if (sortOrder_ == 1) FaceSheetOrder::sort(clips_);
-    else if (sortOrder_ == 2) FaceSheetOrder::sortByCameraRoll(clips_);
+    if (sortOrder_ == 1)
+        FaceSheetOrder::sort(clips_);
+    else if (sortOrder_ == 2)
+        FaceSheetOrder::sortByCameraRoll(clips_);
 }
 
 QStringList ReportEditorLog3::editorNotes() const {
@@ -114,11 +123,15 @@ void ReportEditorLog3::drawCompleteClip(const Row& row) {
         // The mark surrounds the value where it prints.
         const double textWidth = std::min(rect.width(), TextMeasure::width(field.displayText(), font));
         double textLeft = rect.left();
-        if (alignment & Qt::AlignRight) textLeft = rect.right() - textWidth;
-        else if (alignment & Qt::AlignHCenter) textLeft = rect.center().x() - textWidth / 2;
+        if (alignment & Qt::AlignRight)
+            textLeft = rect.right() - textWidth;
+        else if (alignment & Qt::AlignHCenter)
+            textLeft = rect.center().x() - textWidth / 2;
         const QRectF mark(textLeft - 3, rect.top() - 1, textWidth + 6, ReportField::kDefaultHeight + 1);
-        if (field.drawCircle) canvas.addCircle(mark, 1);
-        else canvas.addBox(mark, 1);
+        if (field.drawCircle)
+            canvas.addCircle(mark, 1);
+        else
+            canvas.addBox(mark, 1);
     }
 }
 

@@ -20,7 +20,7 @@ class Production;
 class ReportEditorLog3 : public BaseReport {
 public:
     struct Row {
-        QRectF rect;               // in the report's tall space
+        QRectF rect;                // in the report's tall space
         QList<ReportField> fields;  // laid out, positions relative to rect
     };
 

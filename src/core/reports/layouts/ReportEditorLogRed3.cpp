@@ -4,6 +4,8 @@
 
 namespace kestrix {
 
-const char* ReportEditorLogRed3::circleOnlyKey() const { return keys::EditorLogRedCircleOnlyFlag; }
+const char* ReportEditorLogRed3::circleOnlyKey() const {
+    return keys::EditorLogRedCircleOnlyFlag;
+}
 
 }  // namespace kestrix

@@ -6,6 +6,8 @@ namespace kestrix {
 // report-type list, plus one. Stored as `reportStyleType`.
 enum class ReportFamily { SceneRows = 1, ClipRows = 2 };
 
-inline bool isReportFamily(int value) { return value == int(ReportFamily::SceneRows) || value == int(ReportFamily::ClipRows); }
+inline bool isReportFamily(int value) {
+    return value == int(ReportFamily::SceneRows) || value == int(ReportFamily::ClipRows);
+}
 
 }  // namespace kestrix

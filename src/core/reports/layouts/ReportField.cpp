@@ -18,9 +18,13 @@ ReportField::ReportField(ReportFamily family, int fieldType) : family_(family) {
     if (fieldType != 0) setFieldType(fieldType);
 }
 
-bool ReportField::isKnownType() const { return ReportFieldKinds::isKnown(family_, fieldType_); }
+bool ReportField::isKnownType() const {
+    return ReportFieldKinds::isKnown(family_, fieldType_);
+}
 
-bool ReportField::isSlate() const { return family_ == ReportFamily::ClipRows && fieldType_ == ReportFieldKinds::Slate; }
+bool ReportField::isSlate() const {
+    return family_ == ReportFamily::ClipRows && fieldType_ == ReportFieldKinds::Slate;
+}
 
 void ReportField::setFieldType(int type) {
     fieldType_ = type;
@@ -33,7 +37,9 @@ void ReportField::setFieldType(int type) {
     }
 }
 
-QSizeF ReportField::minimumSize() const { return {isSlate() ? kDefaultWidth : kMinimumWidth, kDefaultHeight}; }
+QSizeF ReportField::minimumSize() const {
+    return {isSlate() ? kDefaultWidth : kMinimumWidth, kDefaultHeight};
+}
 
 void ReportField::setFrame(const QRectF& frame) {
     const QSizeF minimum = minimumSize();
@@ -47,6 +53,8 @@ bool ReportField::sortByYX(const ReportField& a, const ReportField& b) {
     return a.frame_.left() < b.frame_.left();
 }
 
-bool ReportField::sortByFieldType(const ReportField& a, const ReportField& b) { return a.fieldType_ < b.fieldType_; }
+bool ReportField::sortByFieldType(const ReportField& a, const ReportField& b) {
+    return a.fieldType_ < b.fieldType_;
+}
 
 }  // namespace kestrix

@@ -16,18 +16,24 @@ inline ReportFieldAlignment reportFieldAlignmentFromStored(qint64 stored) {
 
 inline Qt::Alignment qtAlignment(ReportFieldAlignment alignment) {
     switch (alignment) {
-    case ReportFieldAlignment::Right: return Qt::AlignRight | Qt::AlignTop;
-    case ReportFieldAlignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
-    case ReportFieldAlignment::Left: break;
+        case ReportFieldAlignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case ReportFieldAlignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case ReportFieldAlignment::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
 inline QString alignmentName(ReportFieldAlignment alignment) {
     switch (alignment) {
-    case ReportFieldAlignment::Right: return QStringLiteral("right");
-    case ReportFieldAlignment::Center: return QStringLiteral("center");
-    case ReportFieldAlignment::Left: break;
+        case ReportFieldAlignment::Right:
+            return QStringLiteral("right");
+        case ReportFieldAlignment::Center:
+            return QStringLiteral("center");
+        case ReportFieldAlignment::Left:
+            break;
     }
     return QStringLiteral("left");
 }

@@ -86,7 +86,9 @@ const PairRow kSceneRows[] = {
 };
 
 // Scene-row types 17 to 23 and 26 carry their labels inside the row.
-bool sceneTypeIsLabelled(int type) { return (type >= 17 && type <= 23) || type == 26; }
+bool sceneTypeIsLabelled(int type) {
+    return (type >= 17 && type <= 23) || type == 26;
+}
 
 template <size_t N>
 QList<ReportFieldKind> expand(const PairRow (&rows)[N], int lastType, bool sceneRows) {

@@ -41,8 +41,14 @@ QList<ReportLayout> ReportLayoutSeeds::defaultLayouts() {
     using K = ReportFieldKinds;
     return {
         layoutOfColumns(QStringLiteral("Editor's Log"), ReportFamily::ClipRows,
-                        {{K::Slate, 45}, {K::Take, 40}, {K::ShotDescription, 175}, {K::CameraRoll, 45},
-                         {K::SoundRoll, 40}, {K::Time, 40}, {K::Lens, 40}, {K::FavouriteAndComments, 90},
+                        {{K::Slate, 45},
+                         {K::Take, 40},
+                         {K::ShotDescription, 175},
+                         {K::CameraRoll, 45},
+                         {K::SoundRoll, 40},
+                         {K::Time, 40},
+                         {K::Lens, 40},
+                         {K::FavouriteAndComments, 90},
                          {K::Setup, 25}}),
         layoutOfColumns(QStringLiteral("Breakdown"), ReportFamily::SceneRows,
                         {{1, 35}, {2, 215}, {3, 40}, {9, 60}, {11, 45}, {13, 45}, {15, 100}}),

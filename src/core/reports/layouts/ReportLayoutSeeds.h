@@ -22,7 +22,8 @@ public:
     // layout the user removed stays removed.
     static void seedMasterData(MasterData& master, const QString& vizirivuDavuroUserUUID);
     // Copies the master layouts (keeping their UUIDs) into a new production.
-    static void copyIntoNewProduction(Production& production, MasterData* master, const QString& vizirivuDavuroUserUUID);
+    static void copyIntoNewProduction(Production& production, MasterData* master,
+                                      const QString& vizirivuDavuroUserUUID);
 };
 
 }  // namespace kestrix

@@ -48,12 +48,15 @@ QString ReportLayoutStore::styleKey() const {
 QString ReportLayoutStore::ownerColumn() const {
     return master_ ? QStringLiteral("vizirivuDavuroUserUUID") : QStringLiteral("productionUUID");
 }
-QString ReportLayoutStore::ownerValue() const { return owner_; }
+QString ReportLayoutStore::ownerValue() const {
+    return owner_;
+}
 
 QList<ReportLayout> ReportLayoutStore::layouts() const {
     QList<ReportLayout> result;
-    for (const Record& style : store_.select(styleTable(), QStringLiteral("DeletedFlag = 0 AND %1=?").arg(ownerColumn()),
-                                             {ownerValue()}, QStringLiteral("title COLLATE NOCASE, %1").arg(styleKey()))) {
+    for (const Record& style :
+         store_.select(styleTable(), QStringLiteral("DeletedFlag = 0 AND %1=?").arg(ownerColumn()), {ownerValue()},
+                       QStringLiteral("title COLLATE NOCASE, %1").arg(styleKey()))) {
         if (!isReportFamily(int(style.integer(kType)))) continue;  // a family this version does not know
         result << layoutFromRecord(style);
     }
@@ -104,7 +107,8 @@ QList<ReportLayoutField> ReportLayoutStore::fieldsOf(const QString& styleUUID, R
         if (!ReportFieldKinds::isKnown(family, type)) continue;
         // The same size rules as a field placed by hand.
         ReportField placed(family, type);
-        placed.setFrame(QRectF(record.real(kLeft), record.real(kTop), record.real(kWidth), ReportField::kDefaultHeight));
+        placed.setFrame(
+            QRectF(record.real(kLeft), record.real(kTop), record.real(kWidth), ReportField::kDefaultHeight));
         ReportLayoutField field;
         field.uuid = record.uuid();
         if (!master_) field.masterFieldUUID = record.text(QStringLiteral("masterKestrixReportStyleFieldUUID"));
@@ -135,7 +139,8 @@ void ReportLayoutStore::insertKeepingUUIDs(const ReportLayout& layout) {
 }
 
 void ReportLayoutStore::writeStyle(ReportLayout& layout, bool keepUUID) {
-    std::optional<Record> existing = layout.uuid.isEmpty() || keepUUID ? std::nullopt : store_.get(styleTable(), layout.uuid);
+    std::optional<Record> existing =
+        layout.uuid.isEmpty() || keepUUID ? std::nullopt : store_.get(styleTable(), layout.uuid);
     Record style = existing ? *existing : store_.newRecord(styleTable());
     style.setValue(ownerColumn(), ownerValue());
     style.setValue(kTitle, layout.title);

@@ -43,8 +43,9 @@ double ReportRowLayout::layOut(QList<ReportField>& fields) {
     for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
         const bool empty = std::none_of(line->begin(), line->end(), [&](int i) { return fields[i].hasText(); });
         if (empty) {
-            for (int i : *line) fields[i].setFrame(QRectF(fields[i].frame().left(), 0, fields[i].frame().width(),
-                                                          ReportField::kDefaultHeight));
+            for (int i : *line)
+                fields[i].setFrame(
+                    QRectF(fields[i].frame().left(), 0, fields[i].frame().width(), ReportField::kDefaultHeight));
             shift -= kLineHeight;
             continue;
         }

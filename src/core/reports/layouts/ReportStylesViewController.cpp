@@ -18,7 +18,11 @@ const QString kCopyTitle = QStringLiteral("%1 Copy");
 ReportStylesViewController::ReportStylesViewController(Production& production, MasterData* master,
                                                        const QString& vizirivuDavuroUserUUID, UserInterface& ui,
                                                        QObject* parent)
-    : QObject(parent), production_(&production), master_(master), account_(vizirivuDavuroUserUUID), ui_(ui),
+    : QObject(parent),
+      production_(&production),
+      master_(master),
+      account_(vizirivuDavuroUserUUID),
+      ui_(ui),
       store_(production) {
     masterSaveOn_ = production.settingValueForKey(kSaveToMasterKey) == QStringLiteral("1");
     reloadLayouts({});
@@ -26,7 +30,11 @@ ReportStylesViewController::ReportStylesViewController(Production& production, M
 
 ReportStylesViewController::ReportStylesViewController(MasterData& master, const QString& vizirivuDavuroUserUUID,
                                                        UserInterface& ui, QObject* parent)
-    : QObject(parent), master_(&master), account_(vizirivuDavuroUserUUID), ui_(ui), store_(master, vizirivuDavuroUserUUID) {
+    : QObject(parent),
+      master_(&master),
+      account_(vizirivuDavuroUserUUID),
+      ui_(ui),
+      store_(master, vizirivuDavuroUserUUID) {
     reloadLayouts({});
 }
 
@@ -213,7 +221,9 @@ void ReportStylesViewController::touch() {
     emit layoutChanged();
 }
 
-bool ReportStylesViewController::saveToMaster() const { return !editingMasterLayouts() && masterSaveOn_; }
+bool ReportStylesViewController::saveToMaster() const {
+    return !editingMasterLayouts() && masterSaveOn_;
+}
 
 void ReportStylesViewController::setSaveToMaster(bool on) {
     if (editingMasterLayouts()) return;

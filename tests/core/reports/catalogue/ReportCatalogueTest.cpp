@@ -24,7 +24,8 @@ protected:
     Production& production() { return *document->currentProduction(); }
     QStringList storedUUIDs(const QString& table, const QString& key) {
         QStringList uuids;
-        auto& query = production().database().statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(key, table));
+        auto& query =
+            production().database().statement(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(key, table));
         while (query.step()) uuids << query.value(0).toString();
         query.reset();
         return uuids;
@@ -41,7 +42,8 @@ TEST_F(ReportCatalogue, PerEpisodeReportsAreAddedOnceWithTheirFixedUUIDsAsWritte
     EXPECT_TRUE(stored.contains(QStringLiteral("KESTRIX0-0000-0117-94c3-4d5f896b19e9")));
 
     // An older production without them gets the four once.
-    production().database().execute(QStringLiteral("DELETE FROM tblKestrixReport WHERE kestrixReportUUID LIKE '%-0131-%'"));
+    production().database().execute(
+        QStringLiteral("DELETE FROM tblKestrixReport WHERE kestrixReportUUID LIKE '%-0131-%'"));
     EXPECT_EQ(catalogue.addMissingPerEpisodeReports(), 4);
     EXPECT_EQ(catalogue.addMissingPerEpisodeReports(), 0);
     struct Expected {
@@ -49,9 +51,9 @@ TEST_F(ReportCatalogue, PerEpisodeReportsAreAddedOnceWithTheirFixedUUIDsAsWritte
         const char* title;
         int sortOrder;
     };
-    for (const Expected& e : {Expected{0, "Editor Log by Episode", 18}, Expected{1, "Editor Log Red by Episode", 19},
-                              Expected{2, "Timecode Log by Episode", 20},
-                              Expected{3, "Timecode w/Photos Log by Episode", 21}}) {
+    for (const Expected& e :
+         {Expected{0, "Editor Log by Episode", 18}, Expected{1, "Editor Log Red by Episode", 19},
+          Expected{2, "Timecode Log by Episode", 20}, Expected{3, "Timecode w/Photos Log by Episode", 21}}) {
         const std::optional<CatalogueReport> report = catalogue.report(kPerEpisode[e.index]);
         ASSERT_TRUE(report) << e.title;
         EXPECT_EQ(report->kestrixReportUUID, kPerEpisode[e.index]);
@@ -61,7 +63,8 @@ TEST_F(ReportCatalogue, PerEpisodeReportsAreAddedOnceWithTheirFixedUUIDsAsWritte
         EXPECT_EQ(report->reportType, 2);
         EXPECT_EQ(report->allowLayoutForReportType, 2);
     }
-    EXPECT_EQ(storedUUIDs(QStringLiteral("tblKestrixReport"), QStringLiteral("kestrixReportUUID")).count(kPerEpisode[0]), 1);
+    EXPECT_EQ(
+        storedUUIDs(QStringLiteral("tblKestrixReport"), QStringLiteral("kestrixReportUUID")).count(kPerEpisode[0]), 1);
 }
 
 TEST_F(ReportCatalogue, GroupsHoldReportsAndParticipantsAndMirrorToTheMasterCopy) {

@@ -32,12 +32,19 @@ protected:
     Record scene(const QString& number, const QString& revisionUUID, bool included) {
         Record record = production().newRecord(QStringLiteral("tblScene"));
         const std::pair<const char*, QVariant> values[] = {
-            {"sceneNumber", number}, {"sceneHeading", QStringLiteral("EXT. QUAY - NIGHT")},
-            {"scriptRevisionUUID", revisionUUID}, {"includedFlag", included ? 1 : 0},
-            {"scriptDay", QStringLiteral("D3")}, {"scriptDate", QStringLiteral("11/05/1998")},
-            {"scriptDayOfWeek", 5}, {"scriptTime", QStringLiteral("23:40")}, {"scriptedEighths", 13},
-            {"estimatedRunningTime", 95}, {"slug", QStringLiteral("  Mara waits.\n")},
-            {"totalEighthsCredited", 8}, {"totalSecondsCredited", 60.0},
+            {"sceneNumber", number},
+            {"sceneHeading", QStringLiteral("EXT. QUAY - NIGHT")},
+            {"scriptRevisionUUID", revisionUUID},
+            {"includedFlag", included ? 1 : 0},
+            {"scriptDay", QStringLiteral("D3")},
+            {"scriptDate", QStringLiteral("11/05/1998")},
+            {"scriptDayOfWeek", 5},
+            {"scriptTime", QStringLiteral("23:40")},
+            {"scriptedEighths", 13},
+            {"estimatedRunningTime", 95},
+            {"slug", QStringLiteral("  Mara waits.\n")},
+            {"totalEighthsCredited", 8},
+            {"totalSecondsCredited", 60.0},
         };
         for (const auto& [column, value] : values) record.setValue(QString::fromLatin1(column), value);
         production().insert(record);

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QProcess>
 
-#include "shots/ShotFixture.h"
 #include "reports/engine/ReportPdfWriter.h"
 #include "reports/layouts/LayoutEditorLogFactory.h"
 #include "reports/layouts/ReportEditorLog3.h"
 #include "reports/layouts/ReportFieldKinds.h"
 #include "reports/layouts/ReportLayoutStore.h"
+#include "shots/ShotFixture.h"
 
 namespace kestrix::test {
 namespace {
@@ -34,7 +34,8 @@ protected:
         const QString cameraA = window->cameras().first().uuid();
         ASSERT_TRUE(window->setCameraRoll(cameraA, QStringLiteral("7")));
         ASSERT_TRUE(window->setSoundRoll(QStringLiteral("S01")));
-        Record setting = *production().get(QStringLiteral("tblCameraSetting"), window->cameras().first().cameraSettingUUID);
+        Record setting =
+            *production().get(QStringLiteral("tblCameraSetting"), window->cameras().first().cameraSettingUUID);
         setting.setValue(QStringLiteral("shotDescription"), kLongDescription);
         production().save(setting);
         rollAndCut(*window, 10);
@@ -48,7 +49,8 @@ protected:
         env.ui.answerButton(QStringLiteral("Yes"));  // same scenes
         ASSERT_TRUE(window->setupNewShot());
         ASSERT_TRUE(window->setCameraRoll(window->cameras().first().uuid(), QStringLiteral("A007")));
-        Record lens = *production().get(QStringLiteral("tblCameraSetting"), window->cameras().first().cameraSettingUUID);
+        Record lens =
+            *production().get(QStringLiteral("tblCameraSetting"), window->cameras().first().cameraSettingUUID);
         lens.setValue(QStringLiteral("lens"), QStringLiteral("35mm"));
         production().save(lens);
         rollAndCut(*window, 9);
@@ -59,9 +61,9 @@ protected:
         // Line 1: bare values; line 2: labelled camera values, empty but for
         // the second setup's lens.
         const std::tuple<int, double, double, double> fields[] = {
-            {K::Slate, 0, 2, 45},   {K::Take, 45, 2, 40},   {K::CameraRoll, 85, 2, 45},
-            {K::SoundRoll, 130, 2, 40}, {K::Time, 170, 2, 45}, {K::ShotDescription, 215, 2, 150},
-            {K::Lens + 1, 0, 16, 100}, {K::Filter + 1, 100, 16, 100}, {86, 300, 2, 40},
+            {K::Slate, 0, 2, 45},       {K::Take, 45, 2, 40},          {K::CameraRoll, 85, 2, 45},
+            {K::SoundRoll, 130, 2, 40}, {K::Time, 170, 2, 45},         {K::ShotDescription, 215, 2, 150},
+            {K::Lens + 1, 0, 16, 100},  {K::Filter + 1, 100, 16, 100}, {86, 300, 2, 40},
         };
         for (const auto& [type, left, top, width] : fields)
             layout.fields << ReportLayoutField{{}, {}, type, left, top, width, ReportFieldAlignment::Left};
@@ -75,8 +77,8 @@ protected:
     }
 
     std::unique_ptr<ReportEditorLog3> build() {
-        std::unique_ptr<BaseReport> report = LayoutEditorLogFactory::make(
-            production(), today, layout.uuid, false, 0, 0, QDateTime(QDate(2025, 3, 3), QTime(20, 0)));
+        std::unique_ptr<BaseReport> report = LayoutEditorLogFactory::make(production(), today, layout.uuid, false, 0, 0,
+                                                                          QDateTime(QDate(2025, 3, 3), QTime(20, 0)));
         auto* log = dynamic_cast<ReportEditorLog3*>(report.get());
         if (!log) return nullptr;
         report.release();
@@ -186,7 +188,8 @@ TEST_F(LayoutEditorLog, PdfTextStaysInsideItsColumnsAndAboveTheFooter) {
         // Nothing of the body reaches into the footer.
         for (const auto& box : pdf->page(p)->textList()) {
             const QRectF r = box->boundingBox();
-            if (r.top() >= bodyTop && r.top() < bodyBottom) EXPECT_LE(r.bottom(), bodyBottom + 1) << box->text().toStdString();
+            if (r.top() >= bodyTop && r.top() < bodyBottom)
+                EXPECT_LE(r.bottom(), bodyBottom + 1) << box->text().toStdString();
         }
     }
     EXPECT_GT(bodyWords, 200);

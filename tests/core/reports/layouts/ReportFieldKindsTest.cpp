@@ -18,24 +18,31 @@ TEST(ReportFieldKinds, HeadersLabelsAndPaletteNamesOfClipRowTypes) {
         bool bare;
     };
     const Case cases[] = {
-        {1, "Slate", "Slate", "", true},          {2, "Take #", "Take #", "", true},
-        {3, "Scene(s)", "Scene(s)", "", true},    {4, "Scene(s)", "Scene(s)", "Scenes: ", false},
+        {1, "Slate", "Slate", "", true},
+        {2, "Take #", "Take #", "", true},
+        {3, "Scene(s)", "Scene(s)", "", true},
+        {4, "Scene(s)", "Scene(s)", "Scenes: ", false},
         {10, "Editor Description", "Description", "Editor: ", false},
-        {19, "FAV", "FAV", "", true},             {21, "Select Comments", "Comments", "Comments: ", false},
+        {19, "FAV", "FAV", "", true},
+        {21, "Select Comments", "Comments", "Comments: ", false},
         {25, "Technical Comments", "Technical", "Tech Comments: ", false},
         {47, "F or T Stop", "T Stop", "ForT Stop: ", false},
-        {63, "VFX", "VFX", "", false},            {74, "All Camera Info", "Camera Info", "", true},
-        {78, "Photos", "", "", false},            {80, "Shoot Date", "", "Date: ", false},
+        {63, "VFX", "VFX", "", false},
+        {74, "All Camera Info", "Camera Info", "", true},
+        {78, "Photos", "", "", false},
+        {80, "Shoot Date", "", "Date: ", false},
         {84, "Tail Sticks", "TS", "Tail Sticks: ", false},
         {85, "Photos", "", "", false},
         // Outside 1 to 85: no header, no texts.
-        {0, "", "", "", true},                    {86, "", "", "", true},
+        {0, "", "", "", true},
+        {86, "", "", "", true},
         {-3, "", "", "", true},
     };
     for (const Case& c : cases) {
         const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, c.type);
         EXPECT_EQ(kind.paletteName, QString::fromUtf8(c.palette)) << c.type;
-        EXPECT_EQ(ReportFieldKinds::columnHeader(ReportFamily::ClipRows, c.type), QString::fromUtf8(c.header)) << c.type;
+        EXPECT_EQ(ReportFieldKinds::columnHeader(ReportFamily::ClipRows, c.type), QString::fromUtf8(c.header))
+            << c.type;
         EXPECT_EQ(kind.inRowLabel, QString::fromUtf8(c.label)) << c.type;
         EXPECT_EQ(kind.bareValue, c.bare) << c.type;
     }

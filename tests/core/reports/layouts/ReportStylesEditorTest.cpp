@@ -28,7 +28,8 @@ protected:
     Production& production() { return *document->currentProduction(); }
     MasterData& master() { return *env.app.masterData(); }
     std::unique_ptr<ReportStylesViewController> editor() {
-        auto controller = std::make_unique<ReportStylesViewController>(production(), &master(), env.accountUUID, env.ui);
+        auto controller =
+            std::make_unique<ReportStylesViewController>(production(), &master(), env.accountUUID, env.ui);
         controller->selectReportType(kClipRows);
         return controller;
     }
@@ -37,7 +38,8 @@ protected:
         QProcess process;
         process.start(QStringLiteral(KESTRIX_CLI_PATH),
                       QStringList{QStringLiteral("--settings"), env.path(QStringLiteral("settings.ini")),
-                                  QStringLiteral("report-styles")} + arguments);
+                                  QStringLiteral("report-styles")} +
+                          arguments);
         process.waitForFinished(60000);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
@@ -77,8 +79,8 @@ TEST_F(ReportStylesEditor, AddDropResizeAndSaveRoundTripsThroughTheListing) {
     const int slate = controller->fieldReleased(ReportFieldKinds::Slate, {3, 1});
     const int lens = controller->fieldReleased(ReportFieldKinds::Lens + 1, {350, 17});
     ASSERT_EQ(controller->fieldReleased(86, {0, 0}), -1);  // no such type
-    controller->resizeField(slate, 10);    // below the slate's minimum
-    controller->resizeField(lens, 500);    // wider than the layout allows
+    controller->resizeField(slate, 10);                    // below the slate's minimum
+    controller->resizeField(lens, 500);                    // wider than the layout allows
     controller->setFieldAlignment(lens, ReportFieldAlignment::Right);
     controller->save();
     EXPECT_FALSE(controller->hasUnsavedChanges());
@@ -133,7 +135,8 @@ TEST_F(ReportStylesEditor, ListingRefusesMissingFilesAndBadUsage) {
         QProcess process;
         process.start(QStringLiteral(KESTRIX_CLI_PATH),
                       QStringList{QStringLiteral("--settings"), env.path(QStringLiteral("settings.ini")),
-                                  QStringLiteral("report-styles")} + c.arguments);
+                                  QStringLiteral("report-styles")} +
+                          c.arguments);
         process.waitForFinished(60000);
         EXPECT_EQ(process.exitCode(), c.exitCode) << c.arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
@@ -209,17 +212,19 @@ TEST_F(ReportStylesEditor, SaveToMasterWritesTheMatchingMasterCopyAndKeepsItsUse
     copy = masters.findByTitleAndType(QStringLiteral("Dailies"), 2);
     EXPECT_EQ(copy->fields.size(), 2);
     EXPECT_EQ(masters.layouts().size(), 3);
-    EXPECT_EQ(master().store().get(QStringLiteral("tblMasterKestrixReportStyle"), copy->uuid)->integer(
-                  QStringLiteral("userCount")),
+    EXPECT_EQ(master()
+                  .store()
+                  .get(QStringLiteral("tblMasterKestrixReportStyle"), copy->uuid)
+                  ->integer(QStringLiteral("userCount")),
               7);
 }
 
 TEST_F(ReportStylesEditor, FieldsStoredWithUnknownTypesOrAbsurdSizesAreSkippedOrClamped) {
     const ReportLayout layout = ReportLayoutStore(production()).layouts(ReportFamily::ClipRows).first();
-    production().database().execute(QStringLiteral(
-        "UPDATE tblKestrixReportStyleField SET fieldType = 999 WHERE fieldType = 2;"
-        "UPDATE tblKestrixReportStyleField SET width = 1e12, positionLeft = -40 WHERE fieldType = 7;"
-        "UPDATE tblKestrixReportStyleField SET width = 0 WHERE fieldType = 1;"));
+    production().database().execute(
+        QStringLiteral("UPDATE tblKestrixReportStyleField SET fieldType = 999 WHERE fieldType = 2;"
+                       "UPDATE tblKestrixReportStyleField SET width = 1e12, positionLeft = -40 WHERE fieldType = 7;"
+                       "UPDATE tblKestrixReportStyleField SET width = 0 WHERE fieldType = 1;"));
     const ReportLayout read = *ReportLayoutStore(production()).layout(layout.uuid);
     ASSERT_EQ(read.fields.size(), layout.fields.size() - 1);
     for (const ReportLayoutField& field : read.fields) {
