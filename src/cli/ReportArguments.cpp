@@ -7,6 +7,7 @@
 #include "ShootDayArgument.h"
 #include "model/Production.h"
 #include "reports/ReportFactory.h"
+#include "reports/layouts/ReportLayoutStore.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "ui/PrintableText.h"
 
@@ -78,7 +79,7 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     request.allUnits = arguments.has(QStringLiteral("all-units"));
     if (kind.usesStyle && arguments.has(QStringLiteral("style"))) request.style = nonNegative(arguments, "style");
     if (kind.usesLayout && arguments.has(QStringLiteral("style")))
-        request.layoutUUID = arguments.option(QStringLiteral("style"));  // a layout number, resolved by the factory
+        request.layoutUUID = layoutUUID(production, nonNegative(arguments, "style"));
     request.episodeUUID = episodeUUID(production, arguments);
     if (kind.covers == ReportKind::Covers::Day) {
         QString unitUUID;
@@ -94,6 +95,15 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     }
     if (kind.covers == ReportKind::Covers::Scene) request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
     return request;
+}
+
+// A layout by the number report-styles lists it under; it must print clip rows.
+QString ReportArguments::layoutUUID(Production& production, int number) {
+    const auto layout = ReportLayoutStore(production).layoutNumbered(number);
+    if (!layout) fail(QStringLiteral("There is no report layout numbered %1.").arg(number));
+    if (layout->family() != ReportFamily::ClipRows)
+        fail(QStringLiteral("The layout '%1' prints scene rows, not clips.").arg(layout->title));
+    return layout->uuid;
 }
 
 QString ReportArguments::episodeUUID(Production& production, const CliArguments& arguments) {

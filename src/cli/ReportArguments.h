@@ -21,6 +21,7 @@ public:
     static ReportRequest request(Production& production, const ReportKind& kind, const CliArguments& arguments);
 
 private:
+    static QString layoutUUID(Production& production, int number);
     static QString episodeUUID(Production& production, const CliArguments& arguments);
     static QString sceneUUID(Production& production, const QString& episodeUUID, const CliArguments& arguments);
 };

@@ -4,6 +4,8 @@
 #include "reports/editorlog/EditorLogReport.h"
 #include "reports/editorlog/EditorReport.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/layouts/LayoutEditorLogFactory.h"
+#include "reports/layouts/ReportLayoutStore.h"
 #include "reports/progress/ProgressReportFactory.h"
 
 namespace kestrix {
@@ -24,6 +26,12 @@ ReportKind progress(const char* name, const char* title) {
     kind.usesStyle = true;
     kind.usesVersion = true;
     kind.usesUnits = true;
+    return kind;
+}
+
+ReportKind layoutLog(const char* name, const char* title) {
+    ReportKind kind = dayLog(name, title);
+    kind.usesLayout = true;
     return kind;
 }
 
@@ -50,6 +58,8 @@ const QList<ReportKind>& ReportFactory::kinds() {
             << progress("wrap", "Wrap Progress Report");
         all << dayLog("editor-log", "Editor's Log") << dayLog("vfx", "VFX Shots") << dayLog("editor-log-red", "Editor's Log (Red)")
             << dayLog("timecode-log", "Timecode Log") << dayLog("timecode-log-photos", "Timecode Log with Photos");
+        all << layoutLog("editor-log-layout", "Editor's Log from a Layout")
+            << layoutLog("editor-log-red-layout", "Editor's Log (Red) from a Layout");
         all << ReportKind{QStringLiteral("scene-log"), QStringLiteral("Editor's Log for a Scene"), Covers::Scene};
         all << ReportKind{QStringLiteral("episode-log"), QStringLiteral("Editor's Log by Scene"), Covers::Episode};
         all << ReportKind{QStringLiteral("editor-report"), QStringLiteral("Editor Report"), Covers::Episode};
@@ -69,6 +79,7 @@ ReportFactory::Result ReportFactory::make(Production& production, const ReportRe
     const auto found = kind(request.kind);
     if (!found) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     if (found->usesStyle) return makeProgressReport(production, request, *found);
+    if (found->usesLayout) return makeLayoutLog(production, request, *found);
     return makeEditorLog(production, request, *found);
 }
 
@@ -92,6 +103,22 @@ ReportFactory::Result ReportFactory::makeEditorLog(Production& production, const
     log.sortOrder = request.sortOrder;
     log.printedAt = request.printedAt;
     auto report = std::make_unique<EditorLogReport>(production, log, setup);
+    report->build();
+    return {std::move(report), {}};
+}
+
+ReportFactory::Result ReportFactory::makeLayoutLog(Production& production, const ReportRequest& request,
+                                                   const ReportKind& kind) {
+    QString layoutUUID = request.layoutUUID;
+    if (layoutUUID.isEmpty()) {
+        const QList<ReportLayout> layouts = ReportLayoutStore(production).layouts(ReportFamily::ClipRows);
+        if (layouts.isEmpty()) return {nullptr, QStringLiteral("The production has no clip-row report layout.")};
+        layoutUUID = layouts.first().uuid;
+    }
+    auto report = LayoutEditorLogFactory::make(production, request.stripBoardDayUUID, layoutUUID,
+                                               kind.name == QLatin1String("editor-log-red-layout"), request.version,
+                                               request.sortOrder, request.printedAt);
+    if (!report) return {nullptr, QStringLiteral("The layout is not a clip-row layout of this production.")};
     report->build();
     return {std::move(report), {}};
 }

@@ -28,6 +28,7 @@ public:
     static Result make(Production& production, const ReportRequest& request);
 
 private:
+    static Result makeLayoutLog(Production& production, const ReportRequest& request, const ReportKind& kind);
     static Result makeProgressReport(Production& production, const ReportRequest& request, const ReportKind& kind);
     static Result makeEditorLog(Production& production, const ReportRequest& request, const ReportKind& kind);
 };

@@ -11,6 +11,7 @@
 
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "reports/layouts/ReportLayoutStore.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "shots/ShotQueries.h"
 
@@ -34,6 +35,13 @@ ReportRequestDialog::ReportRequestDialog(Production& production, const ReportKin
         style_->setRange(1, 3);
         style_->setValue(std::clamp(production.settingValueForKey(QString::fromLatin1(keys::ProgressReportStyle)).toInt(), 1, 3));
         form_->addRow(QStringLiteral("Design:"), style_);
+    }
+    if (kind.usesLayout) {
+        layout_ = new QComboBox(this);
+        layout_->setObjectName(QStringLiteral("layout"));
+        for (const ReportLayout& layout : ReportLayoutStore(production).layouts(ReportFamily::ClipRows))
+            layout_->addItem(layout.title, layout.uuid);
+        form_->addRow(QStringLiteral("Layout:"), layout_);
     }
     if (kind.usesOrder) {
         order_ = new QComboBox(this);
@@ -99,6 +107,7 @@ ReportRequest ReportRequestDialog::request() const {
         if (scene) request.sceneUUID = scene->uuid();
     }
     if (style_) request.style = style_->value();
+    if (layout_) request.layoutUUID = layout_->currentData().toString();
     if (order_) request.sortOrder = order_->currentData().toInt();
     if (version_) request.version = version_->value();
     if (allUnits_) request.allUnits = allUnits_->isChecked();
@@ -108,6 +117,10 @@ ReportRequest ReportRequestDialog::request() const {
 void ReportRequestDialog::accept() {
     if (day_ && day_->currentIndex() < 0) {
         QMessageBox::information(this, windowTitle(), QStringLiteral("The production has no shoot day to report on."));
+        return;
+    }
+    if (layout_ && layout_->currentIndex() < 0) {
+        QMessageBox::information(this, windowTitle(), QStringLiteral("The production has no clip-row report layout."));
         return;
     }
     if (scene_ && request().sceneUUID.isEmpty()) {

@@ -40,6 +40,7 @@ private:
     QComboBox* episode_ = nullptr;
     QLineEdit* scene_ = nullptr;
     QSpinBox* style_ = nullptr;
+    QComboBox* layout_ = nullptr;
     QComboBox* order_ = nullptr;
     QSpinBox* version_ = nullptr;
     QCheckBox* allUnits_ = nullptr;

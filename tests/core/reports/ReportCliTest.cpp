@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -42,6 +43,13 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
     static QString file(const QString& name) { return dir->filePath(name); }
+    // The number report-styles lists the first layout of a family under.
+    static QString layoutNumber(const QString& family) {
+        const CliResult listed = run({u"report-styles"_s, file(u"demo.kestrixss"_s)});
+        for (const QJsonValue& layout : QJsonDocument::fromJson(listed.out.toUtf8()).array())
+            if (layout[u"family"_s].toString() == family) return QString::number(layout[u"number"_s].toInt());
+        return u"0"_s;
+    }
 
     static QTemporaryDir* dir;
 };
@@ -59,6 +67,8 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"2"_s},
         {u"--kind"_s, u"cumulative"_s, u"--day"_s, u"Day 1"_s, u"--version"_s, u"1"_s},
         {u"--kind"_s, u"wrap"_s, u"--day"_s, u"Day 1"_s, u"--all-units"_s},
+        {u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s},
+        {u"--kind"_s, u"editor-log-red-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, layoutNumber(u"clip"_s)},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -90,6 +100,8 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"call-sheet"_s, u"--day"_s, u"Day 1"_s}, 2},
         {{u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"4"_s}, 2},
         {{u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--order"_s, u"shot"_s}, 2},
+        {{u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, layoutNumber(u"scene"_s)}, 1},
+        {{u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"99"_s}, 1},
     };
     for (const auto& [options, exitCode] : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
