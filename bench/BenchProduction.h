@@ -3,9 +3,12 @@
 // The long production every benchmark works on: the demo production's feature
 // script shot in 60 days, made once and kept in the temporary folder (or at
 // $KESTRIX_BENCH_PRODUCTION), opened from a working copy by its own account.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -116,5 +119,19 @@ struct ShotWindowHarness {
     QDateTime now = QDateTime(QDate(2025, 5, 23), QTime(9, 0));
     ShotWindowServices services;
 };
+
+// The main of every benchmark program on the bench production: offscreen,
+// with the production made or copied before any timing.
+inline int runOnTheBenchProduction(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("KestrixBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("KestrixBench"));
+    ::benchmark::Initialize(&argc, argv);
+    production();
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace kestrix::bench

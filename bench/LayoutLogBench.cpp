@@ -3,7 +3,6 @@
 // paginated and written as PDF. Aim: under 1.5 s.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "BenchProduction.h"
 #include "reports/clips/ReportClipQueries.h"
@@ -100,14 +99,4 @@ BENCHMARK(BM_LayoutEditorLogOfA500ClipDayToPdf)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KestrixBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("KestrixBench"));
-    ::benchmark::Initialize(&argc, argv);
-    production();  // generate or copy the production before any timing
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrix::bench::runOnTheBenchProduction(argc, argv); }

@@ -3,7 +3,6 @@
 // PDF in each page design. Aim: the whole report under 0.5 s.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "BenchProduction.h"
@@ -56,14 +55,4 @@ BENCHMARK(BM_ProgressReportToPdf)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KestrixBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("KestrixBench"));
-    ::benchmark::Initialize(&argc, argv);
-    production();  // generate or copy the production before any timing
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrix::bench::runOnTheBenchProduction(argc, argv); }

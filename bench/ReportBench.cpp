@@ -4,7 +4,6 @@
 // 500 clips in the working copy when the demo made it smaller.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -105,14 +104,4 @@ BENCHMARK(BM_EditorLogFirstPreviewPage)->Unit(benchmark::kMillisecond)->Repetiti
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KestrixBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("KestrixBench"));
-    ::benchmark::Initialize(&argc, argv);
-    production();  // generate or copy the production before any timing
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrix::bench::runOnTheBenchProduction(argc, argv); }

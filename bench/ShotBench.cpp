@@ -5,7 +5,6 @@
 // two-camera setup. Aims: opening under 300 ms, roll to stamp under 5 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include "BenchProduction.h"
 #include "app/scenes/SceneListsController.h"
@@ -95,14 +94,4 @@ BENCHMARK(BM_RollAndCut)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("KestrixBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("KestrixBench"));
-    ::benchmark::Initialize(&argc, argv);
-    production();  // generate or copy the production before any timing
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kestrix::bench::runOnTheBenchProduction(argc, argv); }
