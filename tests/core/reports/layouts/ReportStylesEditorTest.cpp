@@ -233,7 +233,9 @@ TEST_F(ReportStylesEditor, FieldsStoredWithUnknownTypesOrAbsurdSizesAreSkippedOr
             EXPECT_EQ(field.width, 10000);
             EXPECT_EQ(field.left, 0);
         }
-        if (field.fieldType == 1) EXPECT_EQ(field.width, 40);
+        if (field.fieldType == 1) {
+            EXPECT_EQ(field.width, 40);
+        }
     }
 }
 
