@@ -188,8 +188,9 @@ TEST_F(LayoutEditorLog, PdfTextStaysInsideItsColumnsAndAboveTheFooter) {
         // Nothing of the body reaches into the footer.
         for (const auto& box : pdf->page(p)->textList()) {
             const QRectF r = box->boundingBox();
-            if (r.top() >= bodyTop && r.top() < bodyBottom)
+            if (r.top() >= bodyTop && r.top() < bodyBottom) {
                 EXPECT_LE(r.bottom(), bodyBottom + 1) << box->text().toStdString();
+            }
         }
     }
     EXPECT_GT(bodyWords, 200);
