@@ -41,6 +41,8 @@ const std::vector<ProductionOption>& productionOptions() {
          "Default Take as Complete"},
         {"newShotKeepsCamerasChangedForProduction", keys::NewShotKeepsCamerasFlag, K::ToggleOnByDefault,
          "New Shot Keeps Cameras with Same Scenes"},
+        {"includePartialsChangedForProduction", keys::IncludePartialsInDailyProgressReport, K::Toggle,
+         "Include Partials in Progress Report"},
         {"longFormIncludeERTChanged", keys::LongFormShowTimesFlag, K::ShowTimesToggle,
          "Long Form Progress Report Shows Times"},
         {"shortFormIncludeERTChanged", keys::ShortFormShowTimesFlag, K::ShowTimesToggle,

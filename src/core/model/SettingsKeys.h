@@ -28,6 +28,7 @@ inline constexpr char ShortFormShowTimesFlag[] = "KESTRIXShortFormShowTimesFlag"
 inline constexpr char NumberDialogueFlag[] = "KESTRIXNumberDialogueFlag";
 inline constexpr char AverageLinesPerPage[] = "KESTRIXAverageLinesPerPage";
 inline constexpr char ProgressReportStyle[] = "KESTRIXProgressReportStyle";
+inline constexpr char IncludePartialsInDailyProgressReport[] = "KESTRIXIncludePartialsInDailyProgressReport";
 inline constexpr char SlateNumberingMethod[] = "KESTRIXSlateNumberingMethod";
 // The sound roll the shot window's next take records on
 inline constexpr char LastSoundRoll[] = "KESTRIXLastSoundRoll";

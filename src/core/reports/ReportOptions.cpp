@@ -18,7 +18,7 @@ const QList<ReportOptions::Option>& ReportOptions::options() {
     static const QList<Option> list = {
         {QString::fromLatin1(keys::PaperSize), {QStringLiteral("LETTER"), QStringLiteral("A4")}},
         {QString::fromLatin1(keys::ProgressReportStyle), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
-        {QStringLiteral("KESTRIXIncludePartialsInDailyProgressReport"), kFlag},
+        flag(keys::IncludePartialsInDailyProgressReport),
         flag(keys::EditorLogCircleOnlyFlag),
         flag(keys::EditorLogRedCircleOnlyFlag),
         flag(keys::TimeCodeCircleOnlyFlag),

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/SettingsKeys.h"
+
 #include "model/Record.h"
 #include "reports/progress/ProgressReportFigures.h"
 
@@ -15,7 +17,7 @@ class ProgressReportContext;
 // production's setting asks for them.
 class ProgressReportCalculator {
 public:
-    static inline const QString kIncludePartialsKey = QStringLiteral("KESTRIXIncludePartialsInDailyProgressReport");
+    static inline const QString kIncludePartialsKey = QString::fromLatin1(keys::IncludePartialsInDailyProgressReport);
 
     ProgressReportCalculator(Production& production, QString stripBoardDayUUID, bool includeOtherUnits,
                              QString episodeUUID);
