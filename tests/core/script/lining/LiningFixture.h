@@ -44,7 +44,7 @@ protected:
             window->setupNewShot();
         }
         for (const QString& scene : scenes) ASSERT_TRUE(window->addSceneToShot(scene)) << scene.toStdString();
-        script = std::make_unique<ShotScriptViewController>(production(), env.ui);
+        if (!script) script = std::make_unique<ShotScriptViewController>(production(), env.ui);
         script->follow(*window);
     }
 
