@@ -90,9 +90,12 @@ double CameraLineViewController::yForPart(const Record& part) const {
 
 QList<Record> CameraLineViewController::sortedParts() const {
     const std::optional<Record> line = cameraLine();
-    if (!line) return {};
+    return line ? sortedPartsOfLine(line->uuid()) : QList<Record>();
+}
+
+QList<Record> CameraLineViewController::sortedPartsOfLine(const QString& cameraLineUUID) const {
     QList<Record> parts;
-    for (const Record& part : CameraLineRecords(owner_.production()).partsOfLine(line->uuid()))
+    for (const Record& part : CameraLineRecords(owner_.production()).partsOfLine(cameraLineUUID))
         if (owner_.scriptTextViewForScriptPartUUID(scriptPartOf(part))) parts << part;
     std::stable_sort(parts.begin(), parts.end(),
                      [this](const Record& a, const Record& b) { return columnYForPart(a) < columnYForPart(b); });
@@ -159,7 +162,7 @@ bool CameraLineViewController::mouseDown(QPointF point) {
 }
 
 bool CameraLineViewController::applyCode(int code, const Point& at, const CameraLineLink& link) {
-    if (!lt::isCommand(code) || code == lt::Cancel) return false;
+    if (!lt::isCommand(code) || code == lt::Cancel || !userMayEdit()) return false;
     const ScriptTextView* view = owner_.scriptTextViewForScriptPartUUID(at.scriptPartUUID);
     if (!view || view->partType == lt::kUnlinedPartType) return false;
     if (code == lt::Copy) {
@@ -321,7 +324,12 @@ void CameraLineViewController::clearLineUpFrom(const Point& at) {
 void CameraLineViewController::resetExtensions() {}
 
 QList<CameraLineViewController::Extension> CameraLineViewController::extensions() const {
-    const QList<Record> parts = sortedParts();
+    const std::optional<Record> line = cameraLine();
+    return line ? extensionsOfLine(line->uuid()) : QList<Extension>();
+}
+
+QList<CameraLineViewController::Extension> CameraLineViewController::extensionsOfLine(const QString& cameraLineUUID) const {
+    const QList<Record> parts = sortedPartsOfLine(cameraLineUUID);
     const QList<Record>& scenes = owner_.context().scenes;
     QList<Extension> found;
     for (int i = 0; i + 1 < scenes.size(); ++i) {

@@ -43,6 +43,8 @@ public:
     // Its parts top to bottom; parts whose script part is not in the column
     // are left out (and kept).
     QList<Record> sortedParts() const;
+    // The same for any line of the camera.
+    QList<Record> sortedPartsOfLine(const QString& cameraLineUUID) const;
     // y of a part in the strip (the column's y less the label's 15 points).
     double yForPart(const Record& part) const;
     // The script part under a strip y; nullptr outside the text.
@@ -77,6 +79,7 @@ public:
         QString intoSceneUUID;
     };
     QList<Extension> extensions() const;
+    QList<Extension> extensionsOfLine(const QString& cameraLineUUID) const;
 
     // The current user may line this setup.
     bool userMayEdit() const;
