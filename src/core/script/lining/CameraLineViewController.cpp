@@ -209,14 +209,14 @@ bool CameraLineViewController::run(const char* operation, const std::function<bo
         transaction.commit();
     } catch (const std::exception& error) {
         owner_.ui().showFailure(QStringLiteral("Shot Window"), QString::fromLatin1(operation), error);
-        owner_.refresh();
+        owner_.linesChanged();
         return false;
     }
     const CameraLineSnapshot after = sendToUndo();
     if (CameraLineRecords::sameContents(before, after)) return false;
     ShotScriptViewController* owner = &owner_;
-    owner_.undoStack().push(new LineChangeCommand(production, cameraUUID(), before, after, [owner] { owner->refresh(); }));
-    owner_.refresh();
+    owner_.undoStack().push(new LineChangeCommand(production, cameraUUID(), before, after, [owner] { owner->linesChanged(); }));
+    owner_.linesChanged();
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "script/lining/ShotScriptViewController.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "model/Production.h"
+#include "model/SqliteDatabase.h"
+#include "model/SqliteStatement.h"
 #include "script/import/ScriptElementFormats.h"
 #include "script/import/ScriptQueries.h"
 #include "script/lining/CameraLineTypes.h"
@@ -112,49 +115,53 @@ void ShotScriptViewController::refresh() {
     emit changed();
 }
 
+void ShotScriptViewController::linesChanged() { emit changed(); }
+
 QList<CoverageItem> ShotScriptViewController::getSceneCoverage(const QString& sceneUUID,
                                                                const QString& excludeShotUUID) const {
-    RecordStore& store = production_.store();
-    const QList<Record> lines = store.select(
-        QStringLiteral("tblCameraLine"),
-        QStringLiteral("DeletedFlag = 0 AND cameraUUID IN (SELECT c.cameraUUID FROM tblCamera c JOIN tblShotScene ss "
-                       "ON ss.shotUUID = c.shotUUID WHERE ss.sceneUUID = ? AND ss.DeletedFlag = 0 AND c.shotUUID <> ? "
-                       "AND c.DeletedFlag = 0)"),
-        {sceneUUID, excludeShotUUID}, QStringLiteral("rowid"));
+    // The lines of the other setups over the scene, with what the coverage
+    // shows of each: slate, camera, take and the zone of the camera's look.
+    const QString linesOfScene = QStringLiteral(
+        "FROM tblCameraLine l JOIN tblCamera c ON c.cameraUUID = l.cameraUUID "
+        "JOIN tblShotScene ss ON ss.shotUUID = c.shotUUID "
+        "WHERE ss.sceneUUID = ? AND ss.DeletedFlag = 0 AND c.shotUUID <> ? AND c.DeletedFlag = 0 AND l.DeletedFlag = 0");
+    SqliteStatement& query = production_.database().statement(
+        QStringLiteral("SELECT l.cameraLineUUID, l.cameraUUID, l.takeUUID, c.shotUUID, "
+                       "(SELECT slates FROM tblShot WHERE shotUUID = c.shotUUID), "
+                       "(SELECT title FROM tblCameraType WHERE cameraTypeUUID = c.cameraTypeUUID), "
+                       "(SELECT takeNumber FROM tblTake WHERE takeUUID = l.takeUUID), "
+                       "(SELECT lt.zone FROM tblCameraSetting cs JOIN tblShotLookType lt "
+                       "ON lt.shotLookTypeUUID = cs.shotLookTypeUUID WHERE cs.cameraUUID = c.cameraUUID "
+                       "AND cs.DeletedFlag = 0 ORDER BY cs.rowid DESC LIMIT 1) ") +
+        linesOfScene + QStringLiteral(" ORDER BY l.rowid"));
+    query.bindAll({sceneUUID, excludeShotUUID});
     QList<CoverageItem> items;
-    for (const Record& line : lines) {
+    QHash<QString, int> itemOfLine;
+    while (query.step()) {
         CoverageItem item;
-        item.cameraLineUUID = line.uuid();
-        item.cameraUUID = line.text(QStringLiteral("cameraUUID"));
-        item.takeUUID = line.text(QStringLiteral("takeUUID"));
+        item.cameraLineUUID = query.text(0);
+        item.cameraUUID = query.text(1);
+        item.takeUUID = query.text(2);
+        item.shotUUID = query.text(3);
+        item.slate = query.text(4);
+        item.cameraTitle = query.isNull(5) ? QStringLiteral("WT") : query.text(5);
+        item.takeNumber = int(query.integer(6));
+        item.zone = CoverageLayout::clampedZone(int(query.integer(7)));
         item.sceneUUID = sceneUUID;
-        const std::optional<Record> camera = production_.get(QStringLiteral("tblCamera"), item.cameraUUID);
-        if (!camera) continue;
-        item.shotUUID = camera->text(QStringLiteral("shotUUID"));
-        if (const auto shot = production_.get(QStringLiteral("tblShot"), item.shotUUID))
-            item.slate = shot->text(QStringLiteral("slates"));
-        if (const auto type = production_.get(QStringLiteral("tblCameraType"), camera->text(QStringLiteral("cameraTypeUUID"))))
-            item.cameraTitle = type->text(QStringLiteral("title"));
-        else
-            item.cameraTitle = QStringLiteral("WT");
-        if (const auto take = production_.get(QStringLiteral("tblTake"), item.takeUUID))
-            item.takeNumber = int(take->integer(QStringLiteral("takeNumber")));
-        item.parts = store.select(QStringLiteral("tblCameraLinePart"),
-                                  QStringLiteral("cameraLineUUID = ? AND DeletedFlag = 0 AND scriptPartUUIDStart IN "
-                                                 "(SELECT scriptPartUUID FROM tblScriptPart WHERE sceneUUID = ?)"),
-                                  {line.uuid(), sceneUUID}, QStringLiteral("rowid"));
-        item.zone = zoneOfCamera(item.cameraUUID);
+        itemOfLine.insert(item.cameraLineUUID, int(items.size()));
         items << item;
     }
+    query.reset();
+    const QList<Record> parts = production_.store().select(
+        QStringLiteral("tblCameraLinePart"),
+        QStringLiteral("DeletedFlag = 0 AND cameraLineUUID IN (SELECT l.cameraLineUUID ") + linesOfScene +
+            QStringLiteral(") AND scriptPartUUIDStart IN (SELECT scriptPartUUID FROM tblScriptPart WHERE sceneUUID = ?)"),
+        {sceneUUID, excludeShotUUID, sceneUUID}, QStringLiteral("rowid"));
+    for (const Record& part : parts) {
+        const int index = itemOfLine.value(part.text(QStringLiteral("cameraLineUUID")), -1);
+        if (index >= 0) items[index].parts << part;
+    }
     return items;
-}
-
-int ShotScriptViewController::zoneOfCamera(const QString& cameraUUID) const {
-    const std::optional<Record> setting = ShotQueries(production_).currentCameraSetting(cameraUUID);
-    if (!setting) return 1;
-    const std::optional<Record> look =
-        production_.get(QStringLiteral("tblShotLookType"), setting->text(QStringLiteral("shotLookTypeUUID")));
-    return CoverageLayout::clampedZone(look ? int(look->integer(QStringLiteral("zone"))) : 1);
 }
 
 QList<CoverageItem> ShotScriptViewController::getCoverage() const {
@@ -199,7 +206,7 @@ bool ShotScriptViewController::undo() {
         return true;
     } catch (const std::exception& error) {
         ui_.showFailure(QStringLiteral("Shot Window"), QStringLiteral("undo"), error);
-        refresh();
+        linesChanged();
         return false;
     }
 }
@@ -210,7 +217,7 @@ bool ShotScriptViewController::redo() {
         return true;
     } catch (const std::exception& error) {
         ui_.showFailure(QStringLiteral("Shot Window"), QStringLiteral("redo"), error);
-        refresh();
+        linesChanged();
         return false;
     }
 }

@@ -97,13 +97,15 @@ public:
     void openCameraSettings(const QString& cameraUUID);
     // Every strip and the coverage were redrawn from the records.
     void refresh();
+    // This setup's lines changed: the strips redraw; the coverage, which
+    // shows other setups, stays.
+    void linesChanged();
 
 signals:
     void changed();
 
 private:
     void relayout();
-    int zoneOfCamera(const QString& cameraUUID) const;
 
     Production& production_;
     UserInterface& ui_;
