@@ -29,7 +29,12 @@ ShotScriptViewController::ShotScriptViewController(Production& production, UserI
 ShotScriptViewController::~ShotScriptViewController() = default;
 
 void ShotScriptViewController::load(const ShotLiningContext& context) {
-    if (context.shotUUID != context_.shotUUID) undoStack_.clear();
+    // Undo steps belong to the setup's cameras as they were.
+    bool camerasGone = false;
+    for (const ShotCamera& camera : context_.cameras)
+        camerasGone = camerasGone || std::none_of(context.cameras.begin(), context.cameras.end(),
+                                                  [&](const ShotCamera& kept) { return kept.uuid() == camera.uuid(); });
+    if (context.shotUUID != context_.shotUUID || camerasGone) undoStack_.clear();
     context_ = context;
     relayout();
     strips_.clear();

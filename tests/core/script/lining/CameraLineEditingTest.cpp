@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LiningFixture.h"
+#include "model/SqliteDatabase.h"
 #include "shots/ShotQueries.h"
 #include "ui/Messages.h"
 
@@ -281,6 +282,32 @@ TEST_F(CameraLineEditing, PastedTakeMarksTakeTheCurrentTake) {
     }
     EXPECT_TRUE(script->undo());
     EXPECT_EQ(partsOf(), texts({"2@0:0.5", "1@4:0"}));
+}
+
+TEST_F(CameraLineEditing, AFailedCommandLeavesTheLineAsItWasAndSaysWhere) {
+    apply({{1, 0, 0}, {2, 5, 0}, {3, 7, 0}});
+    const CameraLineSnapshot before = strip().sendToUndo();
+    const int undoSteps = script->undoStack().count();
+    production().database().execute(QStringLiteral(
+        "CREATE TRIGGER refuseParts BEFORE INSERT ON tblCameraLinePart BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_FALSE(strip().applyCode(lt::EndOfLine, at(1, 0.5)));  // would clear below, then fails to place the end
+    ASSERT_TRUE(env.ui.last());
+    EXPECT_EQ(env.ui.last()->title, QStringLiteral("Error"));
+    EXPECT_TRUE(env.ui.last()->message.startsWith(QStringLiteral("Shot Window, mouseDown"))) << lastMessage().toStdString();
+    EXPECT_TRUE(CameraLineRecords::sameContents(strip().sendToUndo(), before));
+    EXPECT_EQ(script->undoStack().count(), undoSteps);
+    production().database().execute(QStringLiteral("DROP TRIGGER refuseParts"));
+}
+
+TEST_F(CameraLineEditing, AWildTracksSoundLineIsLabelledWT) {
+    auto wildTracks = openWindow(dayUUID, QStringLiteral("Wild Track"));
+    ShotScriptViewController sound(production(), env.ui);
+    sound.load(ShotScriptViewController::contextOf(*wildTracks));
+    ASSERT_EQ(sound.stripCount(), 1);
+    EXPECT_EQ(sound.strip(0).title(), QStringLiteral("WT"));
+    EXPECT_TRUE(sound.context().isWildTrack);
+    QStringList links;
+    EXPECT_EQ(sound.strip(0).drawCameraLine(links).first().text, QStringLiteral("WT"));
 }
 
 TEST_F(CameraLineEditing, APartOutsideTheColumnIsNeitherDrawnNorLost) {
