@@ -12,6 +12,7 @@ namespace kestrix {
 ShotScriptView::ShotScriptView(ShotScriptViewController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     setObjectName(QStringLiteral("shotScriptView"));
+    setFocusPolicy(Qt::ClickFocus);  // so that the undo keys reach the script
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
