@@ -53,7 +53,10 @@ void BM_OpenMostCoveredColumnWithCoverage(benchmark::State& state) {
     state.counters["coverageItems"] = items;
     state.counters["scriptParts"] = parts;
 }
-BENCHMARK(BM_OpenMostCoveredColumnWithCoverage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenMostCoveredColumnWithCoverage)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LineCommand(benchmark::State& state) {
     auto document = production().open();
@@ -77,4 +80,6 @@ BENCHMARK(BM_LineCommand)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 }  // namespace
 
-int main(int argc, char** argv) { return kestrix::bench::runOnTheBenchProduction(argc, argv); }
+int main(int argc, char** argv) {
+    return kestrix::bench::runOnTheBenchProduction(argc, argv);
+}

@@ -39,7 +39,9 @@ void printJson(const QJsonValue& value) {
     QTextStream(stdout) << document.toJson(QJsonDocument::Indented);
 }
 
-QJsonValue orNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
+QJsonValue orNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
 
 // The episode of --episode, else the document's own choice; its UUID.
 QString episodeUUID(Document& document, const CliArguments& arguments) {
@@ -49,12 +51,14 @@ QString episodeUUID(Document& document, const CliArguments& arguments) {
         return episode ? episode->uuid() : QString();
     }
     for (const Record& episode : document.episodes())
-        if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0) return episode.uuid();
+        if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0)
+            return episode.uuid();
     fail(QStringLiteral("There is no episode %1.").arg(number));
 }
 
 Record sceneNumbered(Production& production, const QString& episode, const QString& number) {
-    const std::optional<Record> scene = ShotQueries(production).currentSceneForNumber(episode, number.trimmed().toUpper());
+    const std::optional<Record> scene =
+        ShotQueries(production).currentSceneForNumber(episode, number.trimmed().toUpper());
     if (!scene) fail(QStringLiteral("There is no scene %1.").arg(number));
     return *scene;
 }
@@ -79,7 +83,9 @@ std::optional<int> takeNumberOf(Production& production, const QString& takeUUID)
     return int(take->integer(QStringLiteral("takeNumber")));
 }
 
-QJsonValue numberOrNull(const std::optional<int>& number) { return number ? QJsonValue(*number) : QJsonValue(); }
+QJsonValue numberOrNull(const std::optional<int>& number) {
+    return number ? QJsonValue(*number) : QJsonValue();
+}
 
 QJsonArray pointsJson(const QList<QPointF>& points) {
     QJsonArray list;
@@ -106,8 +112,10 @@ QJsonArray primitivesJson(const QList<DrawingPrimitive>& drawing) {
 }
 
 QJsonObject partJson(ShotScriptViewController& script, const CameraLineViewController& strip, const Record& part) {
-    const ScriptTextView* view = script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
-    const ScriptTextView* linked = script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("linkScriptPartUUID")));
+    const ScriptTextView* view =
+        script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
+    const ScriptTextView* linked =
+        script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("linkScriptPartUUID")));
     const int spot = int(script.cameraLinePartsWithLink().indexOf(part.uuid()));
     QJsonValue link;
     if (linked)
@@ -147,7 +155,8 @@ void appendLines(QJsonArray& out, ShotScriptViewController& script, const QStrin
             QJsonArray parts;
             for (const Record& part : strip.sortedPartsOfLine(line.uuid())) {
                 const QJsonObject json = partJson(script, strip, part);
-                const ScriptTextView* view = script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
+                const ScriptTextView* view =
+                    script.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
                 if (sceneUUID.isEmpty() || view->sceneUUID == sceneUUID) parts.append(json);
             }
             QJsonArray from, into;
@@ -206,7 +215,8 @@ ShotLiningContext setupContext(Production& production, const CliArguments& argum
         const QString wanted = arguments.option(QStringLiteral("take")).trimmed();
         for (const Record& take : ShotQueries(production).takes(shot.uuid()))
             if (QString::number(take.integer(QStringLiteral("takeNumber"))) == wanted) takeUUID = take.uuid();
-        if (takeUUID.isEmpty()) fail(QStringLiteral("There is no take %1 of slate %2.").arg(wanted, shot.text(QStringLiteral("slates"))));
+        if (takeUUID.isEmpty())
+            fail(QStringLiteral("There is no take %1 of slate %2.").arg(wanted, shot.text(QStringLiteral("slates"))));
     }
     return ShotLiningContextQuery(production).forShot(shot.uuid(), takeUUID);
 }
@@ -220,10 +230,11 @@ bool bySetup(const CliArguments& arguments) {
 
 QList<Record> shotsOverScene(Production& production, const QString& sceneUUID) {
     QList<Record> shots;
-    for (const Record& link : production.store().select(QStringLiteral("tblShotScene"),
-                                                        QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {sceneUUID},
-                                                        QStringLiteral("rowid")))
-        if (auto shot = production.get(QStringLiteral("tblShot"), link.text(QStringLiteral("shotUUID")))) shots << *shot;
+    for (const Record& link :
+         production.store().select(QStringLiteral("tblShotScene"), QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"),
+                                   {sceneUUID}, QStringLiteral("rowid")))
+        if (auto shot = production.get(QStringLiteral("tblShot"), link.text(QStringLiteral("shotUUID"))))
+            shots << *shot;
     return shots;
 }
 
@@ -252,7 +263,8 @@ double parseNumber(const CliArguments& arguments, const QString& name) {
 const ScriptTextView& partOfScene(const ShotScriptViewController& script, const Record& scene, const QString& order) {
     for (const ScriptTextView& view : script.column().views())
         if (view.sceneUUID == scene.uuid() && QString::number(view.pageOrder) == order.trimmed()) return view;
-    fail(QStringLiteral("Scene %1 of this setup has no part %2.").arg(scene.text(QStringLiteral("sceneNumber")), order));
+    fail(
+        QStringLiteral("Scene %1 of this setup has no part %2.").arg(scene.text(QStringLiteral("sceneNumber")), order));
 }
 
 CameraLineViewController& stripOfCamera(ShotScriptViewController& script, const QString& camera) {
@@ -292,7 +304,8 @@ struct CommandWindow {
 QJsonObject setupJson(const ShotWindowController& window, const QString& day) {
     QJsonArray scenes, cameras;
     for (const Record& scene : window.scenesInShot()) scenes.append(scene.text(QStringLiteral("sceneNumber")));
-    for (const ShotCamera& camera : window.cameras()) cameras.append(camera.title.isEmpty() ? QStringLiteral("WT") : camera.title);
+    for (const ShotCamera& camera : window.cameras())
+        cameras.append(camera.title.isEmpty() ? QStringLiteral("WT") : camera.title);
     return QJsonObject{{QStringLiteral("day"), day},
                        {QStringLiteral("slate"), window.slate()},
                        {QStringLiteral("take"), window.takeNumberText().toInt()},
@@ -359,7 +372,8 @@ int lines(CliContext& context, const CliArguments& arguments) {
         script.load(setupContext(production, arguments));
         appendLines(out, script, dayTitle(production, script.context().stripBoardDayUUID), {}, geometry);
     } else {
-        const Record scene = sceneNumbered(production, episodeUUID(*document, arguments), arguments.option(QStringLiteral("scene")));
+        const Record scene =
+            sceneNumbered(production, episodeUUID(*document, arguments), arguments.option(QStringLiteral("scene")));
         for (const Record& shot : shotsOverScene(production, scene.uuid())) {
             script.load(ShotLiningContextQuery(production).forShot(shot.uuid()));
             appendLines(out, script, dayTitle(production, script.context().stripBoardDayUUID), scene.uuid(), geometry);
@@ -378,7 +392,8 @@ int coverage(CliContext& context, const CliArguments& arguments) {
         script.load(setupContext(production, arguments));
     } else {
         ShotLiningContext scene;
-        scene.scenes << sceneNumbered(production, episodeUUID(*document, arguments), arguments.option(QStringLiteral("scene")));
+        scene.scenes << sceneNumbered(production, episodeUUID(*document, arguments),
+                                      arguments.option(QStringLiteral("scene")));
         script.load(scene);
     }
     printJson(coverageJson(script));
@@ -397,10 +412,12 @@ int line(CliContext& context, const CliArguments& arguments) {
     ShotScriptViewController script(production, guard);
     script.load(setupContext(production, arguments));
     CameraLineViewController& strip = stripOfCamera(script, arguments.requiredOption(QStringLiteral("camera")));
-    const Record scene = sceneNumbered(production, episodeUUID(*document, arguments), arguments.requiredOption(QStringLiteral("scene")));
+    const Record scene =
+        sceneNumbered(production, episodeUUID(*document, arguments), arguments.requiredOption(QStringLiteral("scene")));
     const ScriptTextView& part = partOfScene(script, scene, arguments.requiredOption(QStringLiteral("part")));
     CameraLineLink link;
-    if (linked) link = {partOfScene(script, scene, arguments.option(QStringLiteral("link-part"))).scriptPartUUID, linkX, linkY};
+    if (linked)
+        link = {partOfScene(script, scene, arguments.option(QStringLiteral("link-part"))).scriptPartUUID, linkX, linkY};
     if (part.partType == lt::kUnlinedPartType) fail(QStringLiteral("That part of the script is not lined."));
     if (!strip.userMayEdit()) fail(QStringLiteral("You may not line this setup: you are not in the day's unit."));
     try {

@@ -60,13 +60,27 @@ struct Choice {
 };
 
 const Choice kChoices[] = {
-    {lt::OnCamera, "On Camera"},       {lt::OffCamera, "Off Camera"},      {lt::Dirty, "Dirty"},
-    {lt::WildTrack, "Wild Track"},     {lt::EndOfLine, "End of Line"},     {lt::XAxis, "X Axis"},
-    {lt::TakeStarts, "Take Starts"},   {lt::TakeEnds, "Take Ends"},        {lt::DontUseStart, "Don't Use: Start"},
-    {lt::DontUseEnd, "Don't Use: End"}, {lt::EyeLineLeft, "Eye Line Left"}, {lt::EyeLineRight, "Eye Line Right"},
-    {lt::LeftHand, "Left Hand"},       {lt::RightHand, "Right Hand"},      {lt::LeftTurn, "Left Turn"},
-    {lt::RightTurn, "Right Turn"},     {lt::ClearUpFrom, "Clear Up From Here"}, {lt::ClearAll, "Clear All"},
-    {lt::Copy, "Copy Line"},           {lt::Paste, "Paste Line"},          {lt::Cancel, "Cancel"},
+    {lt::OnCamera, "On Camera"},
+    {lt::OffCamera, "Off Camera"},
+    {lt::Dirty, "Dirty"},
+    {lt::WildTrack, "Wild Track"},
+    {lt::EndOfLine, "End of Line"},
+    {lt::XAxis, "X Axis"},
+    {lt::TakeStarts, "Take Starts"},
+    {lt::TakeEnds, "Take Ends"},
+    {lt::DontUseStart, "Don't Use: Start"},
+    {lt::DontUseEnd, "Don't Use: End"},
+    {lt::EyeLineLeft, "Eye Line Left"},
+    {lt::EyeLineRight, "Eye Line Right"},
+    {lt::LeftHand, "Left Hand"},
+    {lt::RightHand, "Right Hand"},
+    {lt::LeftTurn, "Left Turn"},
+    {lt::RightTurn, "Right Turn"},
+    {lt::ClearUpFrom, "Clear Up From Here"},
+    {lt::ClearAll, "Clear All"},
+    {lt::Copy, "Copy Line"},
+    {lt::Paste, "Paste Line"},
+    {lt::Cancel, "Cancel"},
 };
 
 }  // namespace

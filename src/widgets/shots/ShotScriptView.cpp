@@ -27,7 +27,9 @@ void ShotScriptView::relayout() {
     update();
 }
 
-double ShotScriptView::coverageLeft() const { return controller_.columnLeft() + kTextWidth + kCoverageGap; }
+double ShotScriptView::coverageLeft() const {
+    return controller_.columnLeft() + kTextWidth + kCoverageGap;
+}
 
 QSize ShotScriptView::sizeHint() const {
     const double coverage = controller_.showCoverage() ? ShotScriptViewController::kCoverageWidth : 0;
@@ -41,7 +43,8 @@ void ShotScriptView::paintEvent(QPaintEvent* event) {
     const QList<QList<DrawingPrimitive>> strips = controller_.drawStrips();
     for (int i = 0; i < strips.size(); ++i)
         CameraLineViewView::drawCameraLine(
-            painter, strips[i], QPointF(ShotScriptViewController::kStripPitch * i + 4, CameraLineDrawing::kLabelHeight));
+            painter, strips[i],
+            QPointF(ShotScriptViewController::kStripPitch * i + 4, CameraLineDrawing::kLabelHeight));
     if (controller_.showCoverage()) paintCoverage(painter, area);
 }
 
@@ -80,7 +83,8 @@ void ShotScriptView::paintCoverage(QPainter& painter, const QRect& area) {
         if (!band.intersects(area)) continue;
         QList<CameraLineDrawing::Part> parts;
         for (const Record& part : item.parts) {
-            const ScriptTextView* view = controller_.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
+            const ScriptTextView* view =
+                controller_.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("scriptPartUUIDStart")));
             if (!view) continue;
             CameraLineDrawing::Part placed;
             placed.lineType = int(part.integer(QStringLiteral("lineType")));
@@ -106,7 +110,8 @@ void ShotScriptView::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     const int strip = int(at.x() / ShotScriptViewController::kStripPitch);
     if (strip < 0 || strip >= controller_.stripCount()) return;
-    const QPointF inStrip(at.x() - ShotScriptViewController::kStripPitch * strip - 4, at.y() - CameraLineDrawing::kLabelHeight);
+    const QPointF inStrip(at.x() - ShotScriptViewController::kStripPitch * strip - 4,
+                          at.y() - CameraLineDrawing::kLabelHeight);
     controller_.strip(strip).mouseDown(inStrip);
     update();
 }

@@ -29,8 +29,9 @@ class ShotScriptViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         defaults = std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("settings.ini")));
-        defaults->setValue(QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
-                           folder.filePath(QStringLiteral("MasterData.kestrixmd")));
+        defaults->setValue(
+            QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
+            folder.filePath(QStringLiteral("MasterData.kestrixmd")));
         app = std::make_unique<AppController>(*defaults, ui, notifications);
         app->createLocalAccount(QStringLiteral("Ada"), QStringLiteral("Supervisor"), QString());
         document = std::make_unique<Document>(*app);
@@ -66,7 +67,8 @@ protected:
             production.insert(part);
         }
         Record day = production.newRecord(QStringLiteral("tblStripBoardDay"));
-        day.setValue(QStringLiteral("stripBoardUUID"), production.store().select(QStringLiteral("tblStripBoard")).first().uuid());
+        day.setValue(QStringLiteral("stripBoardUUID"),
+                     production.store().select(QStringLiteral("tblStripBoard")).first().uuid());
         day.setValue(QStringLiteral("title"), QStringLiteral("Day 1"));
         day.setValue(QStringLiteral("accountingDayNumber"), 1);
         production.insert(day);

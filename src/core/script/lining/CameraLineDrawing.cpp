@@ -32,7 +32,9 @@ DrawingPrimitive text(const QString& kind, const QRectF& rect, const QString& va
     return primitive;
 }
 
-double whole(double y) { return std::trunc(y); }
+double whole(double y) {
+    return std::trunc(y);
+}
 
 // A zigzag from (5, y1) down to y2 through the x positions of `cycle`, one
 // step of `step` points each, the last step clipped at y2.
@@ -53,9 +55,13 @@ QList<QPointF> zigzagPoints(double y1, double y2, const QList<double>& cycle, do
     return points;
 }
 
-QString numberText(int takeNumber) { return QString::number(takeNumber); }
+QString numberText(int takeNumber) {
+    return QString::number(takeNumber);
+}
 
-QRectF numberBeside(double x, double y) { return QRectF(x, y - 5, 10, 10); }
+QRectF numberBeside(double x, double y) {
+    return QRectF(x, y - 5, 10, 10);
+}
 
 }  // namespace
 
@@ -90,8 +96,8 @@ QList<DrawingPrimitive> CameraLineDrawing::mark(int lineType, double y, int take
     y = whole(y);
     const QString number = numberText(takeNumber);
     const auto withNumber = [&](DrawingPrimitive glyph, double numberX) {
-        return QList<DrawingPrimitive>{glyph, text(QStringLiteral("takeNumber"), numberBeside(numberX, y), number,
-                                                   Font::TakeNumber)};
+        return QList<DrawingPrimitive>{
+            glyph, text(QStringLiteral("takeNumber"), numberBeside(numberX, y), number, Font::TakeNumber)};
     };
     switch (lineType) {
         case lt::EndOfLine:
@@ -101,33 +107,37 @@ QList<DrawingPrimitive> CameraLineDrawing::mark(int lineType, double y, int take
                     stroke(QStringLiteral("xAxis"), {QPointF(9, y - 4), QPointF(0, y + 4)}, true),
                     text(QStringLiteral("takeNumber"), QRectF(10, y - 10, 10, 10), number, Font::TakeNumber)};
         case lt::TakeStarts:
-            return withNumber(stroke(QStringLiteral("takeStart"),
-                                     {QPointF(0, y + 1), QPointF(0, y - 4), QPointF(19, y + 4)}), 20);
+            return withNumber(
+                stroke(QStringLiteral("takeStart"), {QPointF(0, y + 1), QPointF(0, y - 4), QPointF(19, y + 4)}), 20);
         case lt::TakeEnds:
-            return withNumber(stroke(QStringLiteral("takeEnd"),
-                                     {QPointF(0, y - 4), QPointF(19, y + 4), QPointF(19, y - 1)}), 20);
+            return withNumber(
+                stroke(QStringLiteral("takeEnd"), {QPointF(0, y - 4), QPointF(19, y + 4), QPointF(19, y - 1)}), 20);
         case lt::EyeLineLeft:
-            return withNumber(stroke(QStringLiteral("eyeLineLeft"),
-                                     {QPointF(17, y - 3), QPointF(12, y), QPointF(17, y + 3)}), 19);
+            return withNumber(
+                stroke(QStringLiteral("eyeLineLeft"), {QPointF(17, y - 3), QPointF(12, y), QPointF(17, y + 3)}), 19);
         case lt::EyeLineRight:
-            return withNumber(stroke(QStringLiteral("eyeLineRight"),
-                                     {QPointF(12, y - 3), QPointF(17, y), QPointF(12, y + 3)}), 19);
+            return withNumber(
+                stroke(QStringLiteral("eyeLineRight"), {QPointF(12, y - 3), QPointF(17, y), QPointF(12, y + 3)}), 19);
         case lt::LeftHand:
             return withNumber(stroke(QStringLiteral("leftHand"),
                                      {QPointF(10, y - 2), QPointF(12, y), QPointF(12, y + 3), QPointF(17, y + 3),
-                                      QPointF(17, y - 3), QPointF(12, y - 3), QPointF(12, y)}), 19);
+                                      QPointF(17, y - 3), QPointF(12, y - 3), QPointF(12, y)}),
+                              19);
         case lt::RightHand:
             return withNumber(stroke(QStringLiteral("rightHand"),
                                      {QPointF(19, y - 2), QPointF(17, y), QPointF(17, y + 3), QPointF(12, y + 3),
-                                      QPointF(12, y - 3), QPointF(17, y - 3), QPointF(17, y)}), 20);
+                                      QPointF(12, y - 3), QPointF(17, y - 3), QPointF(17, y)}),
+                              20);
         case lt::LeftTurn:
-            return withNumber(stroke(QStringLiteral("leftTurn"),
-                                     {QPointF(17, y + 4), QPointF(17, y - 2), QPointF(12, y - 2), QPointF(14, y - 4),
-                                      QPointF(12, y - 2), QPointF(14, y)}), 19);
+            return withNumber(
+                stroke(QStringLiteral("leftTurn"), {QPointF(17, y + 4), QPointF(17, y - 2), QPointF(12, y - 2),
+                                                    QPointF(14, y - 4), QPointF(12, y - 2), QPointF(14, y)}),
+                19);
         case lt::RightTurn:
-            return withNumber(stroke(QStringLiteral("rightTurn"),
-                                     {QPointF(12, y + 4), QPointF(12, y - 2), QPointF(17, y - 2), QPointF(15, y - 4),
-                                      QPointF(17, y - 2), QPointF(15, y)}), 19);
+            return withNumber(
+                stroke(QStringLiteral("rightTurn"), {QPointF(12, y + 4), QPointF(12, y - 2), QPointF(17, y - 2),
+                                                     QPointF(15, y - 4), QPointF(17, y - 2), QPointF(15, y)}),
+                19);
         default:
             return {};
     }
@@ -145,11 +155,14 @@ QList<DrawingPrimitive> CameraLineDrawing::draw(const QString& title, double hei
         if (railsFrom >= 0 && part.y > railsFrom) out << rails(railsFrom, part.y);
         railsFrom = part.lineType == lt::EndOfLine ? part.y : -1;
         const bool linked = part.hasLink && part.lineType != lt::DontUseStart && part.lineType != lt::DontUseEnd;
-        if (lt::isSegment(part.lineType)) drawSegment(out, part.lineType, part.y, segmentEnd(parts, i, height));
+        if (lt::isSegment(part.lineType))
+            drawSegment(out, part.lineType, part.y, segmentEnd(parts, i, height));
         else if (part.lineType == lt::DontUseStart) {
             const double y1 = whole(part.y), y2 = whole(dontUseEnd(parts, i, height));
-            out << stroke(QStringLiteral("dontUse"), {QPointF(15, y1), QPointF(12, y1), QPointF(12, y2), QPointF(15, y2)})
-                << text(QStringLiteral("takeNumber"), numberBeside(17, y1), numberText(part.takeNumber), Font::TakeNumber);
+            out << stroke(QStringLiteral("dontUse"),
+                          {QPointF(15, y1), QPointF(12, y1), QPointF(12, y2), QPointF(15, y2)})
+                << text(QStringLiteral("takeNumber"), numberBeside(17, y1), numberText(part.takeNumber),
+                        Font::TakeNumber);
         } else if (part.lineType != lt::DontUseEnd)
             out << mark(part.lineType, part.y, part.takeNumber);
         if (!linked) continue;

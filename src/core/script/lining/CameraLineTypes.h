@@ -35,13 +35,22 @@ enum Command : int {
 // Script parts of this kind are not lined.
 inline constexpr int kUnlinedPartType = 6;
 
-inline bool isSegment(int type) { return type == OnCamera || type == OffCamera || type == Dirty || type == WildTrack; }
+inline bool isSegment(int type) {
+    return type == OnCamera || type == OffCamera || type == Dirty || type == WildTrack;
+}
 // A segment or an end mark: where the segment above stops.
-inline bool stopsSegment(int type) { return isSegment(type) || type == EndOfLine; }
-inline bool isMark(int type) { return (type >= EndOfLine && type <= DontUseEnd) || (type >= EyeLineLeft && type <= RightTurn && type != WildTrack); }
-inline bool isLineType(int type) { return isSegment(type) || isMark(type); }
+inline bool stopsSegment(int type) {
+    return isSegment(type) || type == EndOfLine;
+}
+inline bool isMark(int type) {
+    return (type >= EndOfLine && type <= DontUseEnd) || (type >= EyeLineLeft && type <= RightTurn && type != WildTrack);
+}
+inline bool isLineType(int type) {
+    return isSegment(type) || isMark(type);
+}
 inline bool isCommand(int code) {
-    return isLineType(code) || code == ClearAll || code == ClearUpFrom || code == Cancel || code == Copy || code == Paste;
+    return isLineType(code) || code == ClearAll || code == ClearUpFrom || code == Cancel || code == Copy ||
+           code == Paste;
 }
 
 }  // namespace kestrix::linetypes

@@ -25,16 +25,28 @@ const QString kNo = QStringLiteral("NO");
 const QString kCancel = QStringLiteral("CANCEL");
 const QString kOk = QStringLiteral("OK");
 
-QString message(const char* id) { return Messages::text(id); }
-int lineTypeOf(const Record& part) { return int(part.integer(QStringLiteral("lineType"))); }
-QString scriptPartOf(const Record& part) { return part.text(QStringLiteral("scriptPartUUIDStart")); }
-double percentageOf(const Record& part) { return std::clamp(part.real(QStringLiteral("scriptPartPercentage")), 0.0, 1.0); }
-bool isSpeech(int partType) { return partType == PartDialogue || partType == PartDualDialogue; }
+QString message(const char* id) {
+    return Messages::text(id);
+}
+int lineTypeOf(const Record& part) {
+    return int(part.integer(QStringLiteral("lineType")));
+}
+QString scriptPartOf(const Record& part) {
+    return part.text(QStringLiteral("scriptPartUUIDStart"));
+}
+double percentageOf(const Record& part) {
+    return std::clamp(part.real(QStringLiteral("scriptPartPercentage")), 0.0, 1.0);
+}
+bool isSpeech(int partType) {
+    return partType == PartDialogue || partType == PartDualDialogue;
+}
 bool repeatsForDialogue(int type) {
     return type == lt::OnCamera || type == lt::OffCamera || type == lt::Dirty || type == lt::EyeLineLeft ||
            type == lt::EyeLineRight;
 }
-bool continuesLine(int type) { return type == lt::OnCamera || type == lt::OffCamera || type == lt::Dirty; }
+bool continuesLine(int type) {
+    return type == lt::OnCamera || type == lt::OffCamera || type == lt::Dirty;
+}
 
 }  // namespace
 
@@ -118,7 +130,8 @@ QList<DrawingPrimitive> CameraLineViewController::drawCameraLine(QStringList& pa
         drawn.lineType = lineTypeOf(part);
         drawn.takeNumber = int(part.integer(QStringLiteral("takeNumber")));
         drawn.y = yForPart(part);
-        const ScriptTextView* linked = owner_.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("linkScriptPartUUID")));
+        const ScriptTextView* linked =
+            owner_.scriptTextViewForScriptPartUUID(part.text(QStringLiteral("linkScriptPartUUID")));
         if (linked) {
             drawn.hasLink = true;
             const double stripX = ShotScriptViewController::kStripPitch * cameraOrder_;
@@ -135,9 +148,11 @@ bool CameraLineViewController::userMayEdit() const {
     Production& production = owner_.production();
     const ShootDayPermissions permissions(production);
     if (permissions.isFileCreator()) return true;
-    const std::optional<Record> day = production.get(QStringLiteral("tblStripBoardDay"), owner_.context().stripBoardDayUUID);
+    const std::optional<Record> day =
+        production.get(QStringLiteral("tblStripBoardDay"), owner_.context().stripBoardDayUUID);
     if (!day) return false;
-    const std::optional<Record> block = production.get(QStringLiteral("tblStripBoard"), day->text(QStringLiteral("stripBoardUUID")));
+    const std::optional<Record> block =
+        production.get(QStringLiteral("tblStripBoard"), day->text(QStringLiteral("stripBoardUUID")));
     return block && permissions.currentUserMayEditDayOfUnit(block->text(QStringLiteral("unitUUID")));
 }
 
@@ -215,7 +230,8 @@ bool CameraLineViewController::run(const char* operation, const std::function<bo
     const CameraLineSnapshot after = sendToUndo();
     if (CameraLineRecords::sameContents(before, after)) return false;
     ShotScriptViewController* owner = &owner_;
-    owner_.undoStack().push(new LineChangeCommand(production, cameraUUID(), before, after, [owner] { owner->linesChanged(); }));
+    owner_.undoStack().push(
+        new LineChangeCommand(production, cameraUUID(), before, after, [owner] { owner->linesChanged(); }));
     owner_.linesChanged();
     return true;
 }
@@ -255,7 +271,8 @@ void CameraLineViewController::placeWithRepeat(int lineType, const Point& at, co
 std::optional<CameraLineViewController::Point> CameraLineViewController::stopBelow(const Point& at) const {
     const double y = columnY(at);
     for (const Record& part : sortedParts())
-        if (lineTypeOf(part) == lt::EndOfLine && columnYForPart(part) > y) return Point{scriptPartOf(part), percentageOf(part)};
+        if (lineTypeOf(part) == lt::EndOfLine && columnYForPart(part) > y)
+            return Point{scriptPartOf(part), percentageOf(part)};
     return std::nullopt;
 }
 
@@ -328,7 +345,8 @@ QList<CameraLineViewController::Extension> CameraLineViewController::extensions(
     return line ? extensionsOfLine(line->uuid()) : QList<Extension>();
 }
 
-QList<CameraLineViewController::Extension> CameraLineViewController::extensionsOfLine(const QString& cameraLineUUID) const {
+QList<CameraLineViewController::Extension> CameraLineViewController::extensionsOfLine(
+    const QString& cameraLineUUID) const {
     const QList<Record> parts = sortedPartsOfLine(cameraLineUUID);
     const QList<Record>& scenes = owner_.context().scenes;
     QList<Extension> found;
@@ -409,6 +427,8 @@ bool CameraLineViewController::paste() {
     return true;
 }
 
-void CameraLineViewController::modifySettings() { owner_.openCameraSettings(cameraUUID()); }
+void CameraLineViewController::modifySettings() {
+    owner_.openCameraSettings(cameraUUID());
+}
 
 }  // namespace kestrix

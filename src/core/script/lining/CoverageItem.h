@@ -21,7 +21,7 @@ struct CoverageItem {
     QList<Record> parts;  // the line's parts in this scene, top to bottom
     int zone = 1;
     double lineAt = 0;  // x of its column
-    double top = 0;  // its vertical extent in the script column
+    double top = 0;     // its vertical extent in the script column
     double bottom = 0;
     double sceneTop = 0;
     double sceneHeight = 0;

@@ -4,7 +4,9 @@
 
 namespace kestrix {
 
-int CoverageLayout::clampedZone(int zone) { return std::clamp(zone, 1, kZones); }
+int CoverageLayout::clampedZone(int zone) {
+    return std::clamp(zone, 1, kZones);
+}
 
 void CoverageLayout::place(QList<CoverageItem>& items) {
     QList<QList<QList<const CoverageItem*>>> columns(kZones);  // zone -> column -> items
@@ -40,9 +42,12 @@ QList<double> CoverageLayout::zoneStarts(const QList<int>& used) {
         const int k = zone - 1;
         const double next = starts[k + 1];
         const double width = kColumnWidth * used[k];
-        if (provisional[k] >= nominalStart(zone)) starts[k] = provisional[k];
-        else if (nominalStart(zone) + width <= next) starts[k] = nominalStart(zone);
-        else starts[k] = next - width;
+        if (provisional[k] >= nominalStart(zone))
+            starts[k] = provisional[k];
+        else if (nominalStart(zone) + width <= next)
+            starts[k] = nominalStart(zone);
+        else
+            starts[k] = next - width;
     }
     return starts;
 }

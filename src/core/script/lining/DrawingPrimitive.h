@@ -12,9 +12,9 @@ namespace kestrix {
 struct DrawingPrimitive {
     enum class Font { None, Label, Spot, TakeNumber };  // system 11 pt, system 10 pt, Helvetica 9 pt
 
-    QString kind;  // "label", "box", "straight", "zigzag", "xAxis", "spot", ...
+    QString kind;           // "label", "box", "straight", "zigzag", "xAxis", "spot", ...
     QList<QPointF> points;  // a polyline of 1-point strokes
-    QRectF rect;  // where a text goes
+    QRectF rect;            // where a text goes
     QString text;
     Font font = Font::None;
     bool red = false;

@@ -13,8 +13,8 @@ class LineChangeCommand : public QUndoCommand {
 public:
     using Restored = std::function<void()>;
 
-    LineChangeCommand(Production& production, QString cameraUUID, CameraLineSnapshot before,
-                      CameraLineSnapshot after, Restored restored);
+    LineChangeCommand(Production& production, QString cameraUUID, CameraLineSnapshot before, CameraLineSnapshot after,
+                      Restored restored);
 
     void undo() override;
     void redo() override;

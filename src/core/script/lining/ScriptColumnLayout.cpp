@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-bool isSpeech(int partType) { return partType == PartDialogue || partType == PartDualDialogue; }
+bool isSpeech(int partType) {
+    return partType == PartDialogue || partType == PartDualDialogue;
+}
 
 }  // namespace
 

@@ -120,7 +120,9 @@ void ShotScriptViewController::refresh() {
     emit changed();
 }
 
-void ShotScriptViewController::linesChanged() { emit changed(); }
+void ShotScriptViewController::linesChanged() {
+    emit changed();
+}
 
 QList<CoverageItem> ShotScriptViewController::getSceneCoverage(const QString& sceneUUID,
                                                                const QString& excludeShotUUID) const {
@@ -129,7 +131,8 @@ QList<CoverageItem> ShotScriptViewController::getSceneCoverage(const QString& sc
     const QString linesOfScene = QStringLiteral(
         "FROM tblCameraLine l JOIN tblCamera c ON c.cameraUUID = l.cameraUUID "
         "JOIN tblShotScene ss ON ss.shotUUID = c.shotUUID "
-        "WHERE ss.sceneUUID = ? AND ss.DeletedFlag = 0 AND c.shotUUID <> ? AND c.DeletedFlag = 0 AND l.DeletedFlag = 0");
+        "WHERE ss.sceneUUID = ? AND ss.DeletedFlag = 0 AND c.shotUUID <> ? AND c.DeletedFlag = 0 AND l.DeletedFlag = "
+        "0");
     SqliteStatement& query = production_.database().statement(
         QStringLiteral("SELECT l.cameraLineUUID, l.cameraUUID, l.takeUUID, c.shotUUID, "
                        "(SELECT slates FROM tblShot WHERE shotUUID = c.shotUUID), "
@@ -160,7 +163,8 @@ QList<CoverageItem> ShotScriptViewController::getSceneCoverage(const QString& sc
     const QList<Record> parts = production_.store().select(
         QStringLiteral("tblCameraLinePart"),
         QStringLiteral("DeletedFlag = 0 AND cameraLineUUID IN (SELECT l.cameraLineUUID ") + linesOfScene +
-            QStringLiteral(") AND scriptPartUUIDStart IN (SELECT scriptPartUUID FROM tblScriptPart WHERE sceneUUID = ?)"),
+            QStringLiteral(
+                ") AND scriptPartUUIDStart IN (SELECT scriptPartUUID FROM tblScriptPart WHERE sceneUUID = ?)"),
         {sceneUUID, excludeShotUUID, sceneUUID}, QStringLiteral("rowid"));
     for (const Record& part : parts) {
         const int index = itemOfLine.value(part.text(QStringLiteral("cameraLineUUID")), -1);
@@ -178,7 +182,8 @@ QList<CoverageItem> ShotScriptViewController::getCoverage() const {
         for (CoverageItem item : getSceneCoverage(scenes[i].uuid(), context_.shotUUID)) {
             QList<std::pair<double, Record>> inColumn;
             for (const Record& part : item.parts) {
-                const ScriptTextView* view = layout_.viewForScriptPart(part.text(QStringLiteral("scriptPartUUIDStart")));
+                const ScriptTextView* view =
+                    layout_.viewForScriptPart(part.text(QStringLiteral("scriptPartUUIDStart")));
                 const double percentage = std::clamp(part.real(QStringLiteral("scriptPartPercentage")), 0.0, 1.0);
                 if (view) inColumn.append({view->frame.top() + view->frame.height() * percentage, part});
             }

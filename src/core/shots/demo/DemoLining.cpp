@@ -40,7 +40,8 @@ void DemoLining::lineCamera(CameraLineViewController& strip, bool wide) {
     const int first = int(random_.bounded(parts));
     const int last = first + int(random_.bounded(parts - first));
     lineStretch(strip, first, last);
-    if (last + 1 < parts || chance(50)) strip.applyCode(lt::EndOfLine, {script_.column().views().at(last).scriptPartUUID, 1.0});
+    if (last + 1 < parts || chance(50))
+        strip.applyCode(lt::EndOfLine, {script_.column().views().at(last).scriptPartUUID, 1.0});
     if (chance(25)) addMark(strip, first, last);
 }
 
@@ -63,12 +64,14 @@ void DemoLining::lineStretch(CameraLineViewController& strip, int first, int las
 }
 
 void DemoLining::addMark(CameraLineViewController& strip, int first, int last) {
-    static const int marks[] = {lt::XAxis, lt::EyeLineLeft, lt::EyeLineRight, lt::TakeStarts, lt::LeftTurn, lt::RightHand};
+    static const int marks[] = {lt::XAxis,      lt::EyeLineLeft, lt::EyeLineRight,
+                                lt::TakeStarts, lt::LeftTurn,    lt::RightHand};
     const int view = first + int(random_.bounded(last - first + 1));
     const ScriptTextView& part = script_.column().views().at(view);
     CameraLineLink link;
     if (chance(40))
-        link = {part.scriptPartUUID, double(random_.bounded(int(part.frame.width()))), double(random_.bounded(int(part.frame.height())))};
+        link = {part.scriptPartUUID, double(random_.bounded(int(part.frame.width()))),
+                double(random_.bounded(int(part.frame.height())))};
     strip.applyCode(marks[random_.bounded(int(std::size(marks)))], {part.scriptPartUUID, 0.5}, link);
 }
 

@@ -29,7 +29,8 @@ TEST(SpotLetter, GoesOnWithTwoLettersAfterZ) {
     const struct {
         int index;
         const char* letters;
-    } cases[] = {{0, "a"}, {1, "b"}, {25, "z"}, {26, "aa"}, {27, "ab"}, {51, "az"}, {52, "ba"}, {701, "zz"}, {702, "aaa"}};
+    } cases[] = {{0, "a"},   {1, "b"},   {25, "z"},   {26, "aa"},  {27, "ab"},
+                 {51, "az"}, {52, "ba"}, {701, "zz"}, {702, "aaa"}};
     for (const auto& c : cases) EXPECT_EQ(SpotLetter::forIndex(c.index), QLatin1String(c.letters)) << c.index;
 }
 
@@ -51,11 +52,11 @@ TEST(CameraLineDrawing, LabelBoxWidensForLongTitlesAndTheStripEndsInATick) {
 
 TEST(CameraLineDrawing, SegmentsRunToTheNextSegmentOrEndAndTheLastToTheBottom) {
     QStringList links;
-    const QList<DrawingPrimitive> drawing = CameraLineDrawing::draw(
-        QStringLiteral("A"), 400,
-        {part(lt::OnCamera, 40.7), part(lt::XAxis, 60), part(lt::OffCamera, 100), part(lt::EndOfLine, 150),
-         part(lt::Dirty, 200)},
-        links);
+    const QList<DrawingPrimitive> drawing =
+        CameraLineDrawing::draw(QStringLiteral("A"), 400,
+                                {part(lt::OnCamera, 40.7), part(lt::XAxis, 60), part(lt::OffCamera, 100),
+                                 part(lt::EndOfLine, 150), part(lt::Dirty, 200)},
+                                links);
     const QList<DrawingPrimitive> straight = ofKind(drawing, "straight");
     ASSERT_EQ(straight.size(), 2);
     EXPECT_EQ(straight[0].points, (QList<QPointF>{QPointF(5, 40), QPointF(5, 100)}));
@@ -118,7 +119,8 @@ TEST(CameraLineDrawing, DontUseRunsToItsEndOrToTheLinesEnd) {
     };
     for (const auto& c : cases) {
         QStringList links;
-        const QList<DrawingPrimitive> bracket = ofKind(CameraLineDrawing::draw(QStringLiteral("A"), 300, c.parts, links), "dontUse");
+        const QList<DrawingPrimitive> bracket =
+            ofKind(CameraLineDrawing::draw(QStringLiteral("A"), 300, c.parts, links), "dontUse");
         ASSERT_EQ(bracket.size(), 1) << c.name;
         EXPECT_EQ(bracket[0].points.last().y(), c.end) << c.name;
     }
@@ -152,7 +154,8 @@ TEST_F(CameraLineStrip, SpotLettersRunAcrossTheStripsInTheOrderTheyAreMet) {
     EXPECT_EQ(letters, (QStringList{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"),
                                     QStringLiteral("c"), QStringLiteral("c")}));
     const DrawingPrimitive linked = ofKind(drawings[0], "spot").at(1);
-    EXPECT_EQ(linked.rect, QRectF(script->columnLeft() + action.frame.x() + 30 - 0 - 5, action.frame.y() + 7 - 15 - 7, 10, 12));
+    EXPECT_EQ(linked.rect,
+              QRectF(script->columnLeft() + action.frame.x() + 30 - 0 - 5, action.frame.y() + 7 - 15 - 7, 10, 12));
     EXPECT_EQ(script->cameraLinePartsWithLink().size(), 3);
 }
 

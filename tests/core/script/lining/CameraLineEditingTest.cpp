@@ -56,7 +56,15 @@ TEST_F(CameraLineEditing, EachCodePlacesItsPartOrClearsTheLine) {
         {"dirty", {{3, 5, 0.25}}, {"3@5:0.25"}},
         {"wild track", {{13, 1, 0}}, {"13@1:0"}},
         {"marks",
-         {{1, 0, 0}, {5, 1, 0.5}, {6, 0, 0.5}, {7, 7, 1}, {8, 1, 0.75}, {9, 5, 0}, {14, 5, 0.5}, {15, 6, 0}, {16, 7, 0},
+         {{1, 0, 0},
+          {5, 1, 0.5},
+          {6, 0, 0.5},
+          {7, 7, 1},
+          {8, 1, 0.75},
+          {9, 5, 0},
+          {14, 5, 0.5},
+          {15, 6, 0},
+          {16, 7, 0},
           {17, 7, 0.5}},
          {"1@0:0", "6@0:0.5", "5@1:0.5", "8@1:0.75", "9@5:0", "14@5:0.5", "15@6:0", "16@7:0", "17@7:0.5", "7@7:1"}},
         {"end clears the line below it", {{1, 0, 0}, {2, 5, 0}, {3, 7, 0}, {4, 5, 0}}, {"1@0:0", "4@5:0"}},
@@ -144,13 +152,22 @@ TEST_F(CameraLineEditing, DialogueRepeatsOnTheCharactersLaterSpeechesUpToTheEndM
         const char* answer;
         QList<const char*> parts;
     } cases[] = {
-        {"yes: later speeches, the line continuing after each", {{2, 0, 0}, {1, 7, 0}}, 3, "YES",
+        {"yes: later speeches, the line continuing after each",
+         {{2, 0, 0}, {1, 7, 0}},
+         3,
+         "YES",
          {"2@0:0", "3@3:0", "1@7:0", "3@8:0", "1@9:0"}},
         {"no: only the click", {{2, 0, 0}, {1, 7, 0}}, 3, "NO", {"2@0:0", "3@3:0", "1@7:0"}},
         {"stops at the end mark below", {{2, 0, 0}, {4, 5, 0}}, 1, "YES", {"2@0:0", "1@3:0", "4@5:0"}},
-        {"a segment at the top of the next part is kept", {{2, 0, 0}, {2, 9, 0}}, 1, "YES",
+        {"a segment at the top of the next part is kept",
+         {{2, 0, 0}, {2, 9, 0}},
+         1,
+         "YES",
          {"2@0:0", "1@3:0", "1@8:0", "2@9:0"}},
-        {"parts inside the later speech are replaced", {{2, 0, 0}, {2, 8, 0.5}}, 1, "YES",
+        {"parts inside the later speech are replaced",
+         {{2, 0, 0}, {2, 8, 0.5}},
+         1,
+         "YES",
          {"2@0:0", "1@3:0", "1@8:0", "2@9:0"}},
         {"eye lines repeat as marks", {{1, 0, 0}}, 11, "YES", {"1@0:0", "11@3:0", "11@8:0"}},
     };
@@ -293,7 +310,8 @@ TEST_F(CameraLineEditing, AFailedCommandLeavesTheLineAsItWasAndSaysWhere) {
     EXPECT_FALSE(strip().applyCode(lt::EndOfLine, at(1, 0.5)));  // would clear below, then fails to place the end
     ASSERT_TRUE(env.ui.last());
     EXPECT_EQ(env.ui.last()->title, QStringLiteral("Error"));
-    EXPECT_TRUE(env.ui.last()->message.startsWith(QStringLiteral("Shot Window, mouseDown"))) << lastMessage().toStdString();
+    EXPECT_TRUE(env.ui.last()->message.startsWith(QStringLiteral("Shot Window, mouseDown")))
+        << lastMessage().toStdString();
     EXPECT_TRUE(CameraLineRecords::sameContents(strip().sendToUndo(), before));
     EXPECT_EQ(script->undoStack().count(), undoSteps);
     production().database().execute(QStringLiteral("DROP TRIGGER refuseParts"));
@@ -312,8 +330,8 @@ TEST_F(CameraLineEditing, AWildTracksSoundLineIsLabelledWT) {
 
 TEST_F(CameraLineEditing, APartOutsideTheColumnIsNeitherDrawnNorLost) {
     apply({{1, 0, 0}});
-    const Record orphan = CameraLineRecords(production()).insertPart(strip().cameraLine()->uuid(), RecordStore::newUuid(),
-                                                                     0.5, lt::OffCamera, 1);
+    const Record orphan = CameraLineRecords(production())
+                              .insertPart(strip().cameraLine()->uuid(), RecordStore::newUuid(), 0.5, lt::OffCamera, 1);
     script->refresh();
     EXPECT_EQ(partsOf(), QStringList{QStringLiteral("1@0:0")});
     QStringList links;

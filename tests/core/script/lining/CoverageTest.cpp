@@ -48,7 +48,8 @@ protected:
     void setShotLook(int stripIndex, const QString& look) {
         std::optional<Record> setting = ShotQueries(production()).currentCameraSetting(strip(stripIndex).cameraUUID());
         for (const Record& type : production().store().select(QStringLiteral("tblShotLookType")))
-            if (type.text(QStringLiteral("title")) == look) setting->setValue(QStringLiteral("shotLookTypeUUID"), type.uuid());
+            if (type.text(QStringLiteral("title")) == look)
+                setting->setValue(QStringLiteral("shotLookTypeUUID"), type.uuid());
         production().save(*setting);
     }
 };

@@ -21,7 +21,8 @@ QStringList linesOfDemo(Production& production, UserInterface& ui) {
                                                         {shotkinds::kRegular}, QStringLiteral("rowid"))) {
         script.load(ShotLiningContextQuery(production).forShot(shot.uuid()));
         for (int i = 0; i < script.stripCount(); ++i) {
-            QString line = shot.text(QStringLiteral("slates")) + QLatin1Char(' ') + script.strip(i).title() + QLatin1Char(':');
+            QString line =
+                shot.text(QStringLiteral("slates")) + QLatin1Char(' ') + script.strip(i).title() + QLatin1Char(':');
             for (const Record& part : script.strip(i).sortedParts())
                 line += QStringLiteral(" %1@%2:%3")
                             .arg(part.integer(QStringLiteral("lineType")))
@@ -55,7 +56,7 @@ TEST_F(DemoLiningTest, EveryCameraOfEverySetupIsLinedAndTheSameSeedLinesTheSame)
     const QStringList first = buildDemo(QStringLiteral("First.kestrixss"));
     ASSERT_FALSE(first.isEmpty());
     for (const QString& line : first) {
-        EXPECT_TRUE(line.contains(QLatin1String(": 1@"))) << line.toStdString();  // starts on camera
+        EXPECT_TRUE(line.contains(QLatin1String(": 1@"))) << line.toStdString();   // starts on camera
         EXPECT_FALSE(line.contains(QLatin1String("@-1:"))) << line.toStdString();  // on its own scenes
     }
     EXPECT_EQ(buildDemo(QStringLiteral("Second.kestrixss")), first);

@@ -31,7 +31,8 @@ class LiningCli : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(run(strings({"new", "@", "--title", "Night Ferry", "--type", "feature"})).exitCode, 0);
-        const CliResult imported = run({QStringLiteral("import"), path(), ownFixture(QStringLiteral("night-ferry.fountain"))});
+        const CliResult imported =
+            run({QStringLiteral("import"), path(), ownFixture(QStringLiteral("night-ferry.fountain"))});
         ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
         ASSERT_EQ(run(strings({"day", "add", "@", "--date", "2025-03-03"})).exitCode, 0);
         const CliResult shot = run(strings({"shot", "add", "@", "--day", "Day 1", "--scene", "1,3", "--cameras", "2"}));
@@ -49,8 +50,9 @@ protected:
             if (argument == QLatin1String("$")) argument = slate;
         }
         QProcess process;
-        process.start(QStringLiteral(KESTRIX_CLI_PATH),
-                      QStringList{QStringLiteral("--settings"), dir.filePath(QStringLiteral("settings.ini"))} + arguments);
+        process.start(
+            QStringLiteral(KESTRIX_CLI_PATH),
+            QStringList{QStringLiteral("--settings"), dir.filePath(QStringLiteral("settings.ini"))} + arguments);
         process.waitForFinished(120000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -78,8 +80,14 @@ TEST_F(LiningCli, BadInputFailsAndLeavesTheFileAsItWas) {
         QStringList arguments;
         int exitCode;
     } cases[] = {
-        {"unknown day", strings({"line", "@", "--day", "Day 9", "--slate", "$", "--camera", "A", "--scene", "1", "--part", "1", "--code", "2"}), 1},
-        {"unknown slate", strings({"line", "@", "--day", "Day 1", "--slate", "99Z", "--camera", "A", "--scene", "1", "--part", "1", "--code", "2"}), 1},
+        {"unknown day",
+         strings({"line", "@", "--day", "Day 9", "--slate", "$", "--camera", "A", "--scene", "1", "--part", "1",
+                  "--code", "2"}),
+         1},
+        {"unknown slate",
+         strings({"line", "@", "--day", "Day 1", "--slate", "99Z", "--camera", "A", "--scene", "1", "--part", "1",
+                  "--code", "2"}),
+         1},
         {"unknown camera", lineOf("Q", "1", "1", "2"), 1},
         {"unknown scene", lineOf("A", "77", "1", "2"), 1},
         {"a part of another scene", lineOf("A", "1", "9", "2"), 1},
@@ -105,7 +113,8 @@ TEST_F(LiningCli, BadInputFailsAndLeavesTheFileAsItWas) {
 }
 
 TEST_F(LiningCli, LineLinesAndCoverageTellTheSameLines) {
-    const CliResult first = run(lineOf("B", "1", "2", "2") + strings({"--at", "0.5", "--link-part", "2", "--link-x", "40", "--link-y", "5"}));
+    const CliResult first = run(lineOf("B", "1", "2", "2") +
+                                strings({"--at", "0.5", "--link-part", "2", "--link-x", "40", "--link-y", "5"}));
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     ASSERT_EQ(run(lineOf("B", "3", "3", "4")).exitCode, 0);
     const QJsonArray parts = partsOfCamera(first.array(), QStringLiteral("B"));
@@ -137,8 +146,8 @@ TEST_F(LiningCli, LineLinesAndCoverageTellTheSameLines) {
     const CliResult next = run(strings({"shot", "add", "@", "--day", "Day 1", "--scene", "3"}));
     ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
     const QString laterSlate = next.object()[QStringLiteral("slate")].toString();
-    const CliResult coverage = run({QStringLiteral("coverage"), path(), QStringLiteral("--day"), QStringLiteral("Day 1"),
-                                    QStringLiteral("--slate"), laterSlate});
+    const CliResult coverage = run({QStringLiteral("coverage"), path(), QStringLiteral("--day"),
+                                    QStringLiteral("Day 1"), QStringLiteral("--slate"), laterSlate});
     ASSERT_EQ(coverage.exitCode, 0) << coverage.err.toStdString();
     const QJsonArray items = coverage.array();
     ASSERT_EQ(items.size(), 1);

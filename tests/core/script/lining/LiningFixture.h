@@ -26,7 +26,8 @@ protected:
     }
 
     void importNightFerry() {
-        const ScriptReadResult read = FountainReader::read(fileBytes(ownFixture(QStringLiteral("night-ferry.fountain"))));
+        const ScriptReadResult read =
+            FountainReader::read(fileBytes(ownFixture(QStringLiteral("night-ferry.fountain"))));
         ImportRequest request;
         request.script = read.script;
         request.episodeUUID = episodeUUID();

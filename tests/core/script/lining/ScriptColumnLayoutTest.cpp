@@ -34,7 +34,8 @@ TEST(ScriptTextWrapper, BreaksWhereTheLineCounterCounts) {
                 EXPECT_LE(line.size(), perLine) << line.toStdString();
             }
         }
-        EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
+        EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')),
+                  QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
     }
 }
 
