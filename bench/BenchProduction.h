@@ -32,7 +32,7 @@ inline constexpr int kDays = 60;
 inline QString cachedProductionPath() {
     const QString configured = qEnvironmentVariable("KESTRIX_BENCH_PRODUCTION");
     if (!configured.isEmpty()) return configured;
-    return QDir::temp().filePath(QStringLiteral("kestrix-bench-%1days-v3.kestrixss").arg(kDays));
+    return QDir::temp().filePath(QStringLiteral("kestrix-bench-%1days-v4.kestrixss").arg(kDays));
 }
 
 // The settings (and so the account) kept beside the generated production:

@@ -9,6 +9,7 @@
 #include "DayCommands.h"
 #include "DemoCommand.h"
 #include "ImportCommand.h"
+#include "LiningCommands.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
@@ -45,7 +46,15 @@ const char* const kUsage =
     "                                                   print a report as PDF\n"
     "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n"
     "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"
-    "                                                   master data file; the signed-in account's layouts)\n";
+    "                                                   master data file; the signed-in account's layouts)\n"
+    "  shot add FILE --day TITLE --scene N[,N...] [--cameras K]   a new setup over the scenes\n"
+    "  take add FILE --day TITLE --slate S              the setup's next take\n"
+    "  lines FILE --scene N [--episode N]               the camera lines over a scene as JSON\n"
+    "  lines FILE --day TITLE --slate S [--geometry]    a setup's camera lines (and their drawing)\n"
+    "  coverage FILE --scene N [--episode N]            the lines of every setup beside a scene\n"
+    "  coverage FILE --day TITLE --slate S              the earlier setups beside a setup's script\n"
+    "  line FILE --day TITLE --slate S --camera A --scene N --part K --code C [--at F] [--take T]\n"
+    "       [--link-part K --link-x X --link-y Y]      one camera-line command; prints the setup's lines\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -64,6 +73,11 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("report"), report},
         {QStringLiteral("report-options"), reportOptions},
         {QStringLiteral("report-styles"), reportStyles},
+        {QStringLiteral("shot"), shot},
+        {QStringLiteral("take"), take},
+        {QStringLiteral("lines"), lines},
+        {QStringLiteral("coverage"), coverage},
+        {QStringLiteral("line"), line},
     };
     return table;
 }
@@ -91,7 +105,8 @@ int run(const QStringList& arguments) {
     const Command& command = commands().at(rest.takeFirst());
     try {
         CliContext context(settingsPath, confirmAll);
-        return command(context, CliArguments(rest, {QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master")}));
+        return command(context, CliArguments(rest, {QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
+                                                       QStringLiteral("geometry")}));
     } catch (const UsageError& error) {
         err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl
             << kUsage;

@@ -17,6 +17,8 @@ public:
     std::unique_ptr<ProgressSheet> beginProgress(const QString& title, const QString& text) override;
 
     int alertCount() const { return alertCount_; }
+    // --yes was given: questions are answered yes.
+    bool confirmsAll() const { return confirmAll_; }
     QString lastMessage() const { return lastMessage_; }
 
 private:

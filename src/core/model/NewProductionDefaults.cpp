@@ -1,5 +1,7 @@
 #include "model/NewProductionDefaults.h"
 
+#include <QHash>
+
 #include "model/MasterData.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
@@ -63,6 +65,7 @@ NewProductionDefaults::NewProductionDefaults(Production& production, MasterData*
 void NewProductionDefaults::addDefaultRecordsForNewProduction(const QString& vizirivuDavuroUserUUID) {
     Transaction transaction(production_.database());
     addLookupLists();
+    addLiningDefaults();
     addDepartmentsAndTitles();
     addUnitBlockAndEpisode();
     addScriptElements();
@@ -103,6 +106,26 @@ void NewProductionDefaults::addLookupLists() {
     for (const auto& [table, titles] : lists) {
         const QString name = QString::fromLatin1(table);
         if (!copyMasterList(name)) addTitles(name, titles);
+    }
+}
+
+void NewProductionDefaults::addLiningDefaults() {
+    // Wide shots on the left of the coverage, tight shots on the right.
+    const QHash<QString, int> zones = {
+        {QStringLiteral("WS"), 1},  {QStringLiteral("MS"), 2}, {QStringLiteral("2-SHOT"), 2},
+        {QStringLiteral("OTS"), 3}, {QStringLiteral("MCU"), 3}, {QStringLiteral("CU"), 4},
+        {QStringLiteral("ECU"), 5}, {QStringLiteral("INSERT"), 5},
+    };
+    for (Record look : production_.store().select(QStringLiteral("tblShotLookType"))) {
+        const int zone = zones.value(look.text(QStringLiteral("title")).trimmed().toUpper(), 0);
+        if (look.integer(QStringLiteral("zone")) != 0 || zone == 0) continue;
+        look.setValue(QStringLiteral("zone"), zone);
+        production_.save(look);
+    }
+    for (Record type : production_.store().select(QStringLiteral("tblCameraType"))) {
+        if (type.integer(QStringLiteral("lineStyle")) != 0) continue;
+        type.setValue(QStringLiteral("lineStyle"), 1);
+        production_.save(type);
     }
 }
 

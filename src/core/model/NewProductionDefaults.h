@@ -20,6 +20,9 @@ public:
 
 private:
     void addLookupLists();
+    // Coverage zones of the shot looks and one line for all takes per camera,
+    // where the lists do not say otherwise.
+    void addLiningDefaults();
     void addDepartmentsAndTitles();
     void addUnitBlockAndEpisode();
     void addScriptElements();

@@ -8,6 +8,8 @@ const std::vector<IndexDefinition>& productionIndexDefinitions() {
         {"idxShotEpisode", "tblShot", "episodeUUID"},
         {"idxSlateShot", "tblSlate", "shotUUID"},
         {"idxShotSceneShot", "tblShotScene", "shotUUID"},
+        // The coverage beside the script finds the setups over a scene.
+        {"idxShotSceneScene", "tblShotScene", "sceneUUID"},
         {"idxTakeShot", "tblTake", "shotUUID"},
         {"idxCameraShot", "tblCamera", "shotUUID"},
         {"idxCameraCameraType", "tblCamera", "cameraTypeUUID"},

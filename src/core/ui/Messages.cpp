@@ -101,6 +101,15 @@ const QHash<QByteArray, QString>& table() {
         {"MESSAGE131", QStringLiteral("The camera lines drawn on the script for this shot will be erased. Do you "
                                       "want to continue?")},
         {"ADDCAMERA", QStringLiteral("Add Camera")},
+        {"MESSAGE1016TITLE", QStringLiteral("Clear Camera Line")},
+        {"MESSAGE1016", QStringLiteral("Are you sure you want to clear this camera's whole line?")},
+        {"MESSAGE1016A", QStringLiteral("This camera's line covers every take. Start a new line for the current take "
+                                        "(Yes), clear the whole line (No), or leave it (Cancel)?")},
+        {"MESSAGE126TITLE", QStringLiteral("Repeat for Dialogue")},
+        {"MESSAGE126", QStringLiteral("Place the same line on this character's later speeches in the shot?")},
+        {"MESSAGE152TITLE", QStringLiteral("Paste Camera Line")},
+        {"MESSAGE152", QStringLiteral("There is nothing to paste: copy a camera line of a shot that shares a scene "
+                                      "with this one first.")},
         {"MESSAGE135", QStringLiteral("Takes of this shot have been recorded. Should the new camera get the same "
                                       "clips (times, timecodes, sound roll and clip numbers) for those takes?")},
         {"ALLCAMERASONSHOT", QStringLiteral("Every camera of the production's camera list is already on this shot.")},

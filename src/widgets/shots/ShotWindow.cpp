@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QCheckBox>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QUndoStack>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,7 +30,10 @@
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/InterruptedTakeBar.h"
 #include "shots/LoggedClipsTable.h"
+#include "script/lining/ShotScriptViewController.h"
+#include "shots/CameraLineSelectorDialog.h"
 #include "shots/RollingBanner.h"
+#include "shots/ShotScriptView.h"
 #include "shots/ShotWindowController.h"
 #include "shots/TakeListTable.h"
 #include "shots/TakeNotesWindow.h"
@@ -67,6 +73,9 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
     controller_ = std::make_unique<ShotWindowController>(services, document.lastSelectedEpisodeUUID(), stripBoardDayUUID,
                                                          shotType);
     controller_->setAfterTakeNotesHandler([this](std::shared_ptr<AfterTakeNotes> notes) { showAfterTakeNotes(notes); });
+    script_ = std::make_unique<ShotScriptViewController>(*document.currentProduction(), app.ui());
+    script_->setSelectorHandler(
+        [this](CameraLineSelectorWindowController& selector) { return CameraLineSelectorDialog::choose(selector, this); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -81,7 +90,9 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
     leftLayout->addWidget(createCamerasPanel());
     splitter->addWidget(left);
     splitter->addWidget(createTakesPanel());
+    splitter->addWidget(createScriptPanel());
     splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 4);
     layout->addWidget(splitter, 3);
     layout->addWidget(createOtherSetups(), 1);
     setCentralWidget(central);
@@ -96,8 +107,9 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
     connect(controller_.get(), &ShotWindowController::rollingChanged, this, &ShotWindow::redrawRolling);
     connect(controller_.get(), &ShotWindowController::stopwatchChanged, this, &ShotWindow::redrawStopwatch);
     controller_->open(takeUUID);
+    script_->follow(*controller_);
     redraw();
-    resize(1100, 760);
+    resize(1500, 860);
 }
 
 ShotWindow::~ShotWindow() { silenceChildren(*this); }
@@ -138,6 +150,48 @@ void ShotWindow::installShortcuts(QWidget* target, const std::function<void()>& 
 }
 
 // ---------------------------------------------------------------- layout
+
+QWidget* ShotWindow::createScriptPanel() {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    auto* row = new QHBoxLayout;
+    showCoverage_ = new QCheckBox(QStringLiteral("Show Coverage"), panel);
+    showCoverage_->setObjectName(QStringLiteral("showCoverage"));
+    connect(showCoverage_, &QCheckBox::toggled, this, [this](bool show) { script_->setShowCoverage(show); });
+    auto* undo = new QPushButton(QStringLiteral("Undo Line Changes"), panel);
+    undo->setObjectName(QStringLiteral("undoLineChanges"));
+    connect(undo, &QPushButton::clicked, this, [this] { script_->undo(); });
+    auto* redoButton = new QPushButton(QStringLiteral("Redo Line Changes"), panel);
+    redoButton->setObjectName(QStringLiteral("redoLineChanges"));
+    connect(redoButton, &QPushButton::clicked, this, [this] { script_->redo(); });
+    connect(&script_->undoStack(), &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+    connect(&script_->undoStack(), &QUndoStack::canRedoChanged, redoButton, &QWidget::setEnabled);
+    undo->setEnabled(false);
+    redoButton->setEnabled(false);
+    row->addWidget(showCoverage_);
+    row->addStretch(1);
+    row->addWidget(undo);
+    row->addWidget(redoButton);
+    layout->addLayout(row);
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("scriptScroll"));
+    scriptView_ = new ShotScriptView(*script_, scroll);
+    scroll->setWidget(scriptView_);
+    scroll->setWidgetResizable(false);
+    layout->addWidget(scroll, 1);
+    auto* undoKey = new QShortcut(QKeySequence::Undo, scroll);
+    undoKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undoKey, &QShortcut::activated, this, [this] { script_->undo(); });
+    auto* redoKey = new QShortcut(QKeySequence::Redo, scroll);
+    redoKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(redoKey, &QShortcut::activated, this, [this] { script_->redo(); });
+    return panel;
+}
+
+void ShotWindow::setShowCoverage(bool show) {
+    showCoverage_->setChecked(show);
+    script_->setShowCoverage(show);
+}
 
 QWidget* ShotWindow::createSetupRow() {
     auto* row = new QWidget(this);
@@ -224,7 +278,11 @@ QWidget* ShotWindow::createCamerasPanel() {
     cameras_->verticalHeader()->hide();
     cameras_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(cameras_, &QTableWidget::cellChanged, this, &ShotWindow::cameraCellEdited);
-    addCamera_ = button(QStringLiteral("addCamera"), QStringLiteral("Add Camera"), [this] { controller_->cameraAdd(); });
+    addCamera_ = button(QStringLiteral("addCamera"), QStringLiteral("Add Camera"), [this] {
+        // The coverage makes room for the new camera's strip when shown again.
+        setShowCoverage(false);
+        controller_->cameraAdd();
+    });
     QPushButton* remove = button(QStringLiteral("deleteCamera"), QStringLiteral("Delete Camera"),
                                  [this] { controller_->deleteCameraFromShot(selectedCameraUUID()); });
     QPushButton* reload = button(QStringLiteral("reloadCameraRoll"), QStringLiteral("Reload Roll"),

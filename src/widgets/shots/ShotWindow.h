@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +23,8 @@ class LoggedClipsTable;
 class MailHandoff;
 class RollingBanner;
 struct ShotCamera;
+class ShotScriptView;
+class ShotScriptViewController;
 class ShotWindowController;
 class TakeListTable;
 class TakeNotesWindow;
@@ -46,6 +49,8 @@ public:
     ~ShotWindow() override;
 
     ShotWindowController& controller() const { return *controller_; }
+    ShotScriptViewController& scriptController() const { return *script_; }
+    ShotScriptView* scriptView() const { return scriptView_; }
     TakeNotesWindow* takeNotesWindow() const { return notes_; }
     RollingBanner* rollingBanner() const { return banner_; }
     InterruptedTakeBar* interruptedTakeBar() const { return interruptedTake_; }
@@ -66,6 +71,8 @@ private:
     QWidget* createCamerasPanel();
     QWidget* createTakesPanel();
     QWidget* createOtherSetups();
+    QWidget* createScriptPanel();
+    void setShowCoverage(bool show);
     QPushButton* button(const QString& name, const QString& title, const std::function<void()>& action);
     // `beforeRoll` runs before a roll key rolls (the after-take notes close).
     void installShortcuts(QWidget* target, const std::function<void()>& beforeRoll = {});
@@ -84,6 +91,9 @@ private:
 
     std::unique_ptr<MailHandoff> mail_;
     std::unique_ptr<ShotWindowController> controller_;
+    std::unique_ptr<ShotScriptViewController> script_;
+    ShotScriptView* scriptView_ = nullptr;
+    QCheckBox* showCoverage_ = nullptr;
     AppController& app_;
     TakeNotesWindow* notes_ = nullptr;
     RollingBanner* banner_ = nullptr;

@@ -38,7 +38,8 @@ DemoDayLogger::DemoDayLogger(Production& production, QString episodeUUID, QList<
       episodeUUID_(std::move(episodeUUID)),
       scenes_(std::move(scenes)),
       mail_(QStringLiteral("true")),
-      cameraSettings_(production) {
+      cameraSettings_(production),
+      lining_(production) {
     for (const Record& type : production_.store().select(QStringLiteral("tblSelectType"), QStringLiteral("DeletedFlag = 0"),
                                                          {}, QStringLiteral("sortOrder")))
         if (circledTypeUUID_.isEmpty()) circledTypeUUID_ = type.uuid();
@@ -61,6 +62,7 @@ std::unique_ptr<ShotWindowController> DemoDayLogger::openWindow(const QString& s
 void DemoDayLogger::logDay(const QString& stripBoardDayUUID, const DemoDayPlan& plan, quint32 seed) {
     random_.seed(seed);
     cameraSettings_.seed(seed ^ 0x5e77u);
+    lining_.seed(seed ^ 0x11e5u);
     dayUUID_ = stripBoardDayUUID;
     secondUnit_ = plan.secondUnit;
     pickUpDay_ = plan.isPickUpDay();
@@ -163,6 +165,7 @@ void DemoDayLogger::shootSetup(bool sameScene, const Record& scene, int seconds)
         loadRolls(recorded);
         shootTake(take, recorded);
     }
+    lining_.lineSetup(*window_, !sameScene);
     checkForErrors();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/ScriptedUserInterface.h"
 
 #include "shots/demo/DemoCameraSettings.h"
+#include "shots/demo/DemoLining.h"
 
 namespace kestrix {
 
@@ -65,6 +66,7 @@ private:
     MailHandoff mail_;
     QRandomGenerator random_;
     DemoCameraSettings cameraSettings_;
+    DemoLining lining_;
     QDateTime now_;
     QString dayUUID_;
     std::unique_ptr<ShotWindowController> window_;
