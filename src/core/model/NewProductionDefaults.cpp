@@ -64,8 +64,10 @@ NewProductionDefaults::NewProductionDefaults(Production& production, MasterData*
 
 void NewProductionDefaults::addDefaultRecordsForNewProduction(const QString& vizirivuDavuroUserUUID) {
     Transaction transaction(production_.database());
+    accountUUID_ = vizirivuDavuroUserUUID.toLower();
     addLookupLists();
     addLiningDefaults();
+    addCharacterTypeNumbers();
     addDepartmentsAndTitles();
     addUnitBlockAndEpisode();
     addScriptElements();
@@ -126,6 +128,23 @@ void NewProductionDefaults::addLiningDefaults() {
         if (type.integer(QStringLiteral("lineStyle")) != 0) continue;
         type.setValue(QStringLiteral("lineStyle"), 1);
         production_.save(type);
+    }
+}
+
+// The default character types number their characters from 1, 50, 100 and
+// 500; types copied from the master data keep their own numbers.
+void NewProductionDefaults::addCharacterTypeNumbers() {
+    const std::pair<QString, int> starts[] = {{QStringLiteral("Principal"), 1},
+                                              {QStringLiteral("Supporting"), 50},
+                                              {QStringLiteral("Day Player"), 100},
+                                              {QStringLiteral("Background"), 500}};
+    for (Record& type : production_.store().select(QStringLiteral("tblCharacterType"))) {
+        if (type.integer(QStringLiteral("firstNumber")) != 0) continue;
+        for (const auto& [title, first] : starts) {
+            if (type.text(QStringLiteral("title")) != title) continue;
+            type.setValue(QStringLiteral("firstNumber"), first);
+            production_.save(type);
+        }
     }
 }
 
@@ -261,6 +280,11 @@ bool NewProductionDefaults::copyMasterList(const QString& productionTable) {
     } catch (const std::exception&) {
         return false;  // no such master list
     }
+    // The master data may hold other accounts' lists: only the account's own seed.
+    const QString account = QStringLiteral("vizirivuDavuroUserUUID");
+    rows.removeIf([&](const Record& master) {
+        return master.hasColumn(account) && master.text(account).toLower() != accountUUID_;
+    });
     if (rows.isEmpty()) return false;
     for (const Record& master : rows) {
         Record record = production_.newRecord(productionTable);

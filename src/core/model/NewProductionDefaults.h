@@ -23,6 +23,7 @@ private:
     // Coverage zones of the shot looks and one line for all takes per camera,
     // where the lists do not say otherwise.
     void addLiningDefaults();
+    void addCharacterTypeNumbers();
     void addDepartmentsAndTitles();
     void addUnitBlockAndEpisode();
     void addScriptElements();
@@ -37,6 +38,7 @@ private:
 
     Production& production_;
     MasterData* masterData_;
+    QString accountUUID_;
 };
 
 }  // namespace kestrix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kestrix {
+
+class RecordStore;
+
+// Finds the records of a production that point at another record. A column
+// refers to a table when it carries the table's key name, alone
+// ("iSOTypeUUID") or at its end ("shareHeadingWithCameraTypeUUID"); settings
+// whose value is the key count as well.
+class RecordReferences {
+public:
+    struct Column {
+        QString table;
+        QString column;
+    };
+
+    explicit RecordReferences(const RecordStore& store) : store_(store) {}
+
+    QList<Column> columnsReferring(const QString& table) const;
+    // How many rows point at `uuid`, the record's own row left out.
+    int count(const QString& table, const QString& uuid) const;
+    bool isReferenced(const QString& table, const QString& uuid) const { return count(table, uuid) > 0; }
+
+private:
+    const RecordStore& store_;
+};
+
+}  // namespace kestrix
