@@ -10,6 +10,7 @@
 #include "DemoCommand.h"
 #include "ImportCommand.h"
 #include "LiningCommands.h"
+#include "ListCommands.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
@@ -78,6 +79,8 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("lines"), lines},
         {QStringLiteral("coverage"), coverage},
         {QStringLiteral("line"), line},
+        {QStringLiteral("lists"), lists},
+        {QStringLiteral("list"), list},
     };
     return table;
 }

@@ -28,6 +28,12 @@ int ConsoleUserInterface::alert(const QString& title, const QString& message, co
             if (index >= 0) return index + 1;
         }
     }
+    // Without --yes a question gets its safe answer wherever its button stands.
+    for (const QString& no :
+         {QStringLiteral("NO"), QStringLiteral("No"), QStringLiteral("CANCEL"), QStringLiteral("Cancel")}) {
+        const int index = int(buttons.indexOf(no));
+        if (index >= 0) return index + 1;
+    }
     return 1;
 }
 

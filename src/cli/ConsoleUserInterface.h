@@ -4,8 +4,9 @@
 
 namespace kestrix {
 
-// The command line's user interface: alerts go to stderr and answer with their
-// first button (or the one chosen by --yes), panels and forms are declined.
+// The command line's user interface: alerts go to stderr; a question gets its
+// safe answer (No, Cancel; else the first button) unless --yes chose Yes or OK.
+// Panels and forms are declined.
 class ConsoleUserInterface : public UserInterface {
 public:
     explicit ConsoleUserInterface(bool confirmAll = false) : confirmAll_(confirmAll) {}
