@@ -21,6 +21,13 @@ protected:
     }
 
     Production& production() { return *document->currentProduction(); }
+
+    // A fresh production in its own file, for each case of a table.
+    void startNewProduction(const QString& name, int type = AppController::Feature) {
+        document.reset();
+        document = env.create(name + QStringLiteral(".kestrixss"), type);
+        ASSERT_TRUE(document);
+    }
     MasterData& master() { return *env.app.masterData(); }
 
     std::unique_ptr<LookupListController> lookupList(const char* type, bool managingMaster = false) {
