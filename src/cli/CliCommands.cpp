@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "CharacterCommands.h"
 #include "CliArguments.h"
 #include "CliContext.h"
 #include "DayCommands.h"
@@ -81,6 +82,10 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("line"), line},
         {QStringLiteral("lists"), lists},
         {QStringLiteral("list"), list},
+        {QStringLiteral("characters"), characters},
+        {QStringLiteral("character"), character},
+        {QStringLiteral("actors"), actors},
+        {QStringLiteral("actor"), actor},
     };
     return table;
 }
@@ -94,8 +99,10 @@ int run(const QStringList& arguments) {
     bool confirmAll = false;
     while (!rest.isEmpty() && rest.first().startsWith(QStringLiteral("--"))) {
         const QString option = rest.takeFirst();
-        if (option == QStringLiteral("--settings") && !rest.isEmpty()) settingsPath = rest.takeFirst();
-        else if (option == QStringLiteral("--yes")) confirmAll = true;
+        if (option == QStringLiteral("--settings") && !rest.isEmpty())
+            settingsPath = rest.takeFirst();
+        else if (option == QStringLiteral("--yes"))
+            confirmAll = true;
         else {
             err << kUsage;
             return 2;
@@ -109,7 +116,7 @@ int run(const QStringList& arguments) {
     try {
         CliContext context(settingsPath, confirmAll);
         return command(context, CliArguments(rest, {QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
-                                                       QStringLiteral("geometry")}));
+                                                       QStringLiteral("geometry"), QStringLiteral("background")}));
     } catch (const UsageError& error) {
         err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl
             << kUsage;

@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "ListTarget.h"
 #include "app/Document.h"
 #include "lists/LookupListController.h"
 #include "model/MasterData.h"
@@ -25,35 +26,14 @@ void printJson(const QJsonDocument& document) {
     QTextStream(stdout) << document.toJson(QJsonDocument::Indented);
 }
 
-// The production file or, with --master, the account's master data, opened
-// for one command. `fileIndex` is where FILE stands among the positionals.
-class ListTarget {
-public:
-    ListTarget(CliContext& context, const CliArguments& arguments, int fileIndex, Document::Access access)
-        : context_(context), managingMaster_(arguments.has(QStringLiteral("master"))) {
-        if (managingMaster_) {
-            if (arguments.positional().size() > fileIndex) throw UsageError(QStringLiteral("--master takes no FILE."));
-            context.ensureSignedIn();
-            if (!context.app().masterData() || !context.app().masterData()->isOpen())
-                fail(QStringLiteral("There is no master data."));
-            return;
-        }
-        document_ = context.openDocument(arguments.positional(fileIndex, QStringLiteral("FILE")), access);
-    }
-
-    std::unique_ptr<LookupListController> controller(const LookupListDescriptor& descriptor) {
-        auto controller = std::make_unique<LookupListController>(
-            descriptor, document_ ? document_->currentProduction() : nullptr, context_.app().masterData(),
-            context_.app().signedInAccountUUID(), context_.ui(), context_.app().notifications(), managingMaster_);
-        controller->refreshView();
-        return controller;
-    }
-
-private:
-    CliContext& context_;
-    bool managingMaster_;
-    std::unique_ptr<Document> document_;
-};
+std::unique_ptr<LookupListController> controllerFor(CliContext& context, const ListTarget& target,
+                                                    const LookupListDescriptor& descriptor) {
+    auto controller =
+        std::make_unique<LookupListController>(descriptor, target.production(), target.master(), target.accountUUID(),
+                                               context.ui(), context.app().notifications(), target.managingMaster());
+    controller->refreshView();
+    return controller;
+}
 
 LookupListDescriptor descriptorFor(const CliArguments& arguments) {
     const QString type = arguments.requiredOption(QStringLiteral("type"));
@@ -175,12 +155,12 @@ int deleteItem(LookupListController& list, const CliArguments& arguments) {
 int lists(CliContext& context, const CliArguments& arguments) {
     ListTarget target(context, arguments, 0, Document::Access::Read);
     if (arguments.has(QStringLiteral("type"))) {
-        printJson(QJsonDocument(describeList(*target.controller(descriptorFor(arguments)))));
+        printJson(QJsonDocument(describeList(*controllerFor(context, target, descriptorFor(arguments)))));
         return 0;
     }
     QJsonObject all;
     for (const LookupListDescriptor& descriptor : LookupListDescriptor::all())
-        all.insert(descriptor.type, describeList(*target.controller(descriptor)));
+        all.insert(descriptor.type, describeList(*controllerFor(context, target, descriptor)));
     printJson(QJsonDocument(all));
     return 0;
 }
@@ -194,7 +174,7 @@ int list(CliContext& context, const CliArguments& arguments) {
         if (subcommand != QLatin1String(name)) continue;
         const LookupListDescriptor descriptor = descriptorFor(arguments);
         ListTarget target(context, arguments, 1, Document::Access::Edit);
-        return action(*target.controller(descriptor), arguments);
+        return action(*controllerFor(context, target, descriptor), arguments);
     }
     throw UsageError(QStringLiteral("Unknown list command '%1'.").arg(subcommand));
 }
