@@ -30,10 +30,11 @@ QList<RecordReferences::Column> RecordReferences::columnsReferring(const QString
     return found;
 }
 
-int RecordReferences::count(const QString& table, const QString& uuid) const {
+int RecordReferences::count(const QString& table, const QString& uuid, const QStringList& ignoredTables) const {
     if (uuid.isEmpty()) return 0;
     int total = 0;
     for (const Column& column : columnsReferring(table)) {
+        if (ignoredTables.contains(column.table)) continue;
         const QString ownKey = QString::fromLatin1(store_.table(column.table).keyColumn);
         total += store_.count(column.table, QStringLiteral("%1=? AND %2<>?").arg(column.column, ownKey), {uuid, uuid});
     }

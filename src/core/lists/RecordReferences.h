@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kestrix {
 
@@ -21,9 +22,12 @@ public:
     explicit RecordReferences(const RecordStore& store) : store_(store) {}
 
     QList<Column> columnsReferring(const QString& table) const;
-    // How many rows point at `uuid`, the record's own row left out.
-    int count(const QString& table, const QString& uuid) const;
-    bool isReferenced(const QString& table, const QString& uuid) const { return count(table, uuid) > 0; }
+    // How many rows point at `uuid`, the record's own row and the rows of
+    // `ignoredTables` (its own children) left out.
+    int count(const QString& table, const QString& uuid, const QStringList& ignoredTables = {}) const;
+    bool isReferenced(const QString& table, const QString& uuid, const QStringList& ignoredTables = {}) const {
+        return count(table, uuid, ignoredTables) > 0;
+    }
 
 private:
     const RecordStore& store_;

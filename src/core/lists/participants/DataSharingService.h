@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix {
+
+// The requests the participant windows send to the sharing service. Replies
+// are "|"-separated: field 0 "SUCCESS", or a text containing "Failure"
+// followed by the reason.
+class DataSharingService {
+public:
+    virtual ~DataSharingService() = default;
+
+    // option "0" removes an invited participant, "7" an accepted one, "1" a
+    // participant being deleted.
+    virtual QString removeParticipantFromDataSharing(const QString& productionUUID, const QString& participantUUID,
+                                                     const QString& option) = 0;
+    virtual QString updateDataSharingParticipantName(const QString& productionUUID, const QString& participantUUID,
+                                                     const QString& firstName, const QString& lastName,
+                                                     const QString& emailAddress) = 0;
+
+    static bool isFailure(const QString& reply) {
+        return reply.contains(QLatin1String("Failure"), Qt::CaseInsensitive);
+    }
+    static QString reason(const QString& reply) { return reply.section(QLatin1Char('|'), 1); }
+};
+
+}  // namespace kestrix
