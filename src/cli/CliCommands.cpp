@@ -12,6 +12,7 @@
 #include "ImportCommand.h"
 #include "LiningCommands.h"
 #include "ListCommands.h"
+#include "ParticipantCommands.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
@@ -56,7 +57,29 @@ const char* const kUsage =
     "  coverage FILE --scene N [--episode N]            the lines of every setup beside a scene\n"
     "  coverage FILE --day TITLE --slate S              the earlier setups beside a setup's script\n"
     "  line FILE --day TITLE --slate S --camera A --scene N --part K --code C [--at F] [--take T]\n"
-    "       [--link-part K --link-x X --link-y Y]      one camera-line command; prints the setup's lines\n";
+    "       [--link-part K --link-x X --link-y Y]      one camera-line command; prints the setup's lines\n"
+    "  lists FILE|--master [--type TYPE] [--json]        the lookup lists as JSON\n"
+    "  list add FILE|--master --type TYPE --value TITLE [--line-style 1|2] [--zone 1-5]\n"
+    "       [--first-number N] [--suffix S] [--save-to-master Y|N]\n"
+    "  list rename|move FILE|--master --type TYPE --value TITLE --to TITLE|POSITION\n"
+    "  list delete FILE|--master --type TYPE --value TITLE  (with --yes before the command)\n"
+    "       TYPE: camera, camera-mode, color-temperature, film-stock, stop, frame-rate, iso,\n"
+    "       shot-look, shutter-angle, select, character-type, int-ext, day-night\n"
+    "  participants FILE|--master [--search TEXT]       the crew (or saved participants) as JSON\n"
+    "  participant add FILE (--first F --last L [--email E] [--phone P] [--department D] [--title T]\n"
+    "       [--save-to-master] | --saved EMAIL)\n"
+    "  participant set FILE --participant EMAIL|UUID --field COLUMN --value V\n"
+    "  participant delete FILE --participant EMAIL|UUID  (with --yes before the command)\n"
+    "  departments FILE|--master                        the departments and their titles as JSON\n"
+    "  department add|delete FILE|--master --value TITLE [--department D]  (delete with --yes)\n"
+    "  characters FILE [--episode N|series] [--search TEXT]  the characters as JSON\n"
+    "  character add FILE --type TITLE --name NAME [--number N] [--episode N]\n"
+    "  character set FILE --character NAME|NUMBER --field gender|actor|numberLocked --value V\n"
+    "  character episode-start FILE --value N\n"
+    "  character merge FILE --from A --into B          (with --yes before the command)\n"
+    "  character move|delete FILE --character A [--to POSITION]  (with --yes before the command)\n"
+    "  actors FILE|--master                             the actors (or saved actors) as JSON\n"
+    "  actor add FILE|--master --first F --last L [--background]\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -82,6 +105,10 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("line"), line},
         {QStringLiteral("lists"), lists},
         {QStringLiteral("list"), list},
+        {QStringLiteral("participants"), participants},
+        {QStringLiteral("participant"), participant},
+        {QStringLiteral("departments"), departments},
+        {QStringLiteral("department"), department},
         {QStringLiteral("characters"), characters},
         {QStringLiteral("character"), character},
         {QStringLiteral("actors"), actors},
@@ -99,10 +126,8 @@ int run(const QStringList& arguments) {
     bool confirmAll = false;
     while (!rest.isEmpty() && rest.first().startsWith(QStringLiteral("--"))) {
         const QString option = rest.takeFirst();
-        if (option == QStringLiteral("--settings") && !rest.isEmpty())
-            settingsPath = rest.takeFirst();
-        else if (option == QStringLiteral("--yes"))
-            confirmAll = true;
+        if (option == QStringLiteral("--settings") && !rest.isEmpty()) settingsPath = rest.takeFirst();
+        else if (option == QStringLiteral("--yes")) confirmAll = true;
         else {
             err << kUsage;
             return 2;
@@ -112,11 +137,15 @@ int run(const QStringList& arguments) {
         err << kUsage;
         return 2;
     }
-    const Command& command = commands().at(rest.takeFirst());
+    const QString verb = rest.takeFirst();
+    const Command& command = commands().at(verb);
+    QStringList flags{QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
+                      QStringLiteral("geometry"), QStringLiteral("background")};
+    // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
+    if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {
         CliContext context(settingsPath, confirmAll);
-        return command(context, CliArguments(rest, {QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
-                                                       QStringLiteral("geometry"), QStringLiteral("background")}));
+        return command(context, CliArguments(rest, flags));
     } catch (const UsageError& error) {
         err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl
             << kUsage;

@@ -59,8 +59,7 @@ const QHash<QByteArray, QString>& table() {
         {"MESSAGE107", QStringLiteral("No page eighths are credited. Was the scene completed on this shoot day?")},
         {"MESSAGE111TITLE", QStringLiteral("Delete Shoot Day")},
         {"MESSAGE111",
-         QStringLiteral(
-             "This shoot day has shots logged on it and cannot be deleted. Move or delete its shots first.")},
+         QStringLiteral("This shoot day has shots logged on it and cannot be deleted. Move or delete its shots first.")},
         {"MESSAGE112", QStringLiteral("Are you sure you want to delete the shoot day %1?")},
         {"MESSAGE113", QStringLiteral("There is already a shoot day titled '%1' in %2.")},
         {"MESSAGE1018TITLE", QStringLiteral("Add Shot")},
@@ -140,8 +139,6 @@ QString Messages::text(const char* key) {
     return it == table().end() ? QString::fromLatin1(key) : *it;
 }
 
-bool Messages::has(const char* key) {
-    return table().contains(QByteArray(key));
-}
+bool Messages::has(const char* key) { return table().contains(QByteArray(key)); }
 
 }  // namespace kestrix
