@@ -16,6 +16,7 @@
 #include "document/ProductionMenu.h"
 #include "document/TimecodeBadge.h"
 #include "document/TitleEditor.h"
+#include "lists/ListsMenu.h"
 #include "app/scenes/SceneListsController.h"
 #include "scenes/SceneListsView.h"
 #include "script/ScriptRevisionsWindow.h"
@@ -107,6 +108,7 @@ void DocumentWindow::createMenus() {
     createEpisodesMenu();
     createScriptMenu();
     createShootMenu();
+    menuBar()->addMenu(new ListsMenu(*document_, app_, this));
     auto* reports = new ReportsMenu(*document_, app_.ui(), {}, this);
     menuBar()->addMenu(reports);
     addReportLayoutCommands(reports);

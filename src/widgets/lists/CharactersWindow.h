@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QTreeWidget;
+
+namespace kestrix {
+
+class CharactersViewController;
+class NotificationCenter;
+class Production;
+class UserInterface;
+
+// The characters window: groups, types and characters, a name search, and
+// the commands of the characters and character windows.
+class CharactersWindow : public QWidget {
+    Q_OBJECT
+public:
+    CharactersWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
+                     QWidget* parent = nullptr);
+    ~CharactersWindow() override;
+
+    QTreeWidget* tree() const { return tree_; }
+    void refreshView();
+
+private:
+    QString selectedCharacterUUID() const;
+    QString selectedTypeUUID(QString* episodeUUID) const;
+    void addCharacterOfType();
+    void deleteCharacter();
+    void moveCharacter(int step);
+    void mergeCharacter();
+    void setGender();
+    void toggleNumberLock();
+
+    Production& production_;
+    UserInterface& ui_;
+    NotificationCenter& notifications_;
+    std::unique_ptr<CharactersViewController> controller_;
+    QLineEdit* search_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+};
+
+}  // namespace kestrix

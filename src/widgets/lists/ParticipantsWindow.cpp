@@ -1,0 +1,217 @@
+#include "lists/ParticipantsWindow.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+
+#include "lists/participants/OfflineDataSharingService.h"
+#include "lists/participants/ParticipantRules.h"
+#include "lists/participants/ParticipantsAddEditParticipantViewController.h"
+#include "lists/participants/ParticipantsViewController.h"
+
+namespace kestrix {
+
+namespace {
+
+enum Column { FirstName, LastName, EmailAddress, Phone, Department, Title, FileOwner, ShareData, Status, ColumnCount };
+const QStringList kTextColumns{QStringLiteral("firstName"), QStringLiteral("lastName"), QStringLiteral("emailAddress"),
+                               QStringLiteral("phone")};
+
+}  // namespace
+
+ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* master, const QString& accountUUID,
+                                       UserInterface& ui, NotificationCenter& notifications, bool managingMaster,
+                                       QWidget* parent)
+    : QWidget(parent),
+      production_(production),
+      master_(master),
+      accountUUID_(accountUUID),
+      ui_(ui),
+      notifications_(notifications),
+      sharing_(std::make_unique<OfflineDataSharingService>()),
+      controller_(std::make_unique<ParticipantsViewController>(production, master, accountUUID, ui, notifications,
+                                                               *sharing_, managingMaster)),
+      managingMaster_(managingMaster) {
+    setObjectName(managingMaster ? QStringLiteral("savedParticipantsWindow") : QStringLiteral("participantsWindow"));
+    setWindowTitle(controller_->windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(QStringLiteral("Search names"));
+    search_->setClearButtonEnabled(true);
+    layout->addWidget(search_);
+    table_ = new QTableWidget(0, ColumnCount, this);
+    table_->setHorizontalHeaderLabels({QStringLiteral("First Name"), QStringLiteral("Last Name"),
+                                       QStringLiteral("E-mail"), QStringLiteral("Phone"), QStringLiteral("Department"),
+                                       QStringLiteral("Title"), QStringLiteral("File Owner"),
+                                       QStringLiteral("Share Data"), QStringLiteral("Status")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    for (int column = Department; column < ColumnCount; ++column) table_->setColumnHidden(column, managingMaster);
+    layout->addWidget(table_, 1);
+    auto* buttons = new QHBoxLayout;
+    add_ = new QPushButton(managingMaster ? QStringLiteral("Add…") : QStringLiteral("Add Participant…"), this);
+    addSaved_ = new QPushButton(QStringLiteral("Add Saved Participant…"), this);
+    addSaved_->setObjectName(QStringLiteral("addSavedParticipant"));
+    addSaved_->setVisible(!managingMaster);
+    delete_ = new QPushButton(QStringLiteral("Delete"), this);
+    add_->setObjectName(QStringLiteral("addParticipant"));
+    delete_->setObjectName(QStringLiteral("deleteParticipant"));
+    buttons->addWidget(add_);
+    buttons->addWidget(addSaved_);
+    buttons->addWidget(delete_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(search_, &QLineEdit::textChanged, this, &ParticipantsWindow::refreshView);
+    connect(table_, &QTableWidget::cellChanged, this, &ParticipantsWindow::cellChanged);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &ParticipantsWindow::configureButtons);
+    connect(add_, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
+    connect(addSaved_, &QPushButton::clicked, this, &ParticipantsWindow::addSavedParticipant);
+    connect(delete_, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
+    refreshView();
+}
+
+ParticipantsWindow::~ParticipantsWindow() = default;
+
+QString ParticipantsWindow::uuidOfRow(int row) const {
+    QTableWidgetItem* item = row >= 0 ? table_->item(row, FirstName) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void ParticipantsWindow::refreshView() {
+    reloading_ = true;
+    controller_->setSearchText(search_->text());
+    controller_->refreshView();
+    table_->setRowCount(0);
+    for (const Record& person : controller_->participants()) {
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        for (int column = FirstName; column <= Phone; ++column) {
+            auto* cell = new QTableWidgetItem(person.text(kTextColumns[column]));
+            // Saved participants are edited in their form, not in the list.
+            if (managingMaster_) cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            table_->setItem(row, column, cell);
+        }
+        table_->item(row, FirstName)->setData(Qt::UserRole, person.uuid());
+        if (managingMaster_) continue;
+        const int status = int(person.integer(QStringLiteral("dataSharingStatus")));
+        for (const auto& [column, on] :
+             {std::pair{int(FileOwner), person.integer(QStringLiteral("fileOwnerFlag")) == 1},
+              std::pair{int(ShareData), status != 0 && status != 4}}) {
+            auto* box = new QTableWidgetItem;
+            box->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            table_->setItem(row, column, box);
+        }
+        auto* statusCell = new QTableWidgetItem(ParticipantRules::dataSharingTitle(status));
+        statusCell->setFlags(statusCell->flags() & ~Qt::ItemIsEditable);
+        table_->setItem(row, Status, statusCell);
+        addPickers(row, person.uuid(), person.text(QStringLiteral("departmentUUID")),
+                   person.text(QStringLiteral("departmentParticipantTitleUUID")));
+    }
+    table_->resizeColumnsToContents();
+    reloading_ = false;
+    configureButtons();
+}
+
+void ParticipantsWindow::addPickers(int row, const QString& uuid, const QString& departmentUUID,
+                                    const QString& titleUUID) {
+    auto* department = new QComboBox(table_);
+    department->addItem(QString(), QString());
+    for (const Record& found : controller_->departments())
+        department->addItem(found.text(QStringLiteral("title")), found.uuid());
+    department->setCurrentIndex(std::max(0, department->findData(departmentUUID)));
+    auto* title = new QComboBox(table_);
+    title->setEditable(true);
+    title->addItem(QString(), QString());
+    for (const Record& found : controller_->titlesOfDepartment(departmentUUID))
+        title->addItem(found.text(QStringLiteral("title")), found.uuid());
+    title->setCurrentIndex(std::max(0, title->findData(titleUUID)));
+    table_->setCellWidget(row, Department, department);
+    table_->setCellWidget(row, Title, title);
+    connect(department, &QComboBox::activated, this, [this, department, uuid] {
+        controller_->chooseDepartment(uuid, department->currentData().toString());
+        QMetaObject::invokeMethod(this, &ParticipantsWindow::refreshView, Qt::QueuedConnection);
+    });
+    connect(title->lineEdit(), &QLineEdit::editingFinished, this, [this, title, uuid] {
+        if (!title->currentText().trimmed().isEmpty()) controller_->chooseTitle(uuid, title->currentText());
+        QMetaObject::invokeMethod(this, &ParticipantsWindow::refreshView, Qt::QueuedConnection);
+    });
+}
+
+void ParticipantsWindow::cellChanged(int row, int column) {
+    if (reloading_) return;
+    const QString uuid = uuidOfRow(row);
+    if (column <= Phone)
+        controller_->editText(uuid, kTextColumns[column], table_->item(row, column)->text());
+    else if (column == FileOwner)
+        controller_->fileOwnerChanged(uuid, table_->item(row, column)->checkState() == Qt::Checked);
+    else if (column == ShareData)
+        controller_->dataSharingChanged(uuid);
+    // Refused changes flip back; accepted ones show their new status.
+    QMetaObject::invokeMethod(this, &ParticipantsWindow::refreshView, Qt::QueuedConnection);
+}
+
+void ParticipantsWindow::configureButtons() {
+    const ParticipantButtons buttons = controller_->configureForCurrentUser(uuidOfRow(table_->currentRow()));
+    add_->setVisible(buttons.add);
+    addSaved_->setVisible(!managingMaster_ && buttons.add);
+    delete_->setVisible(buttons.deleteSelected);
+}
+
+void ParticipantsWindow::addParticipant() {
+    if (managingMaster_ || !production_) return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Add Participant"));
+    auto* form = new QFormLayout(&dialog);
+    QLineEdit* fields[4];
+    const char* labels[] = {"First name", "Last name", "E-mail", "Phone"};
+    for (int i = 0; i < 4; ++i) {
+        fields[i] = new QLineEdit(&dialog);
+        form->addRow(QString::fromLatin1(labels[i]), fields[i]);
+    }
+    auto* toMaster = new QCheckBox(QStringLiteral("Add to master"), &dialog);
+    form->addRow(toMaster);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ParticipantFields values{fields[0]->text(), fields[1]->text(), fields[2]->text(), fields[3]->text()};
+    values.addToMaster = toMaster->isChecked();
+    ParticipantsAddEditParticipantViewController(*production_, master_, accountUUID_, ui_, notifications_, *sharing_)
+        .save(values);
+    refreshView();
+}
+
+void ParticipantsWindow::addSavedParticipant() {
+    ParticipantsViewController saved(nullptr, master_, accountUUID_, ui_, notifications_, *sharing_, true);
+    saved.refreshView();
+    QStringList names;
+    for (const Record& person : saved.participants())
+        names << QStringLiteral("%1 <%2>").arg(ParticipantsViewController::fullName(person),
+                                               person.text(QStringLiteral("emailAddress")));
+    if (names.isEmpty()) return;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Add Saved Participant"),
+                                                 QStringLiteral("Saved participant"), names, 0, false, &ok);
+    if (ok) controller_->addSavedParticipant(saved.participants().at(names.indexOf(chosen)).uuid());
+    refreshView();
+}
+
+void ParticipantsWindow::deleteParticipant() {
+    const QString uuid = uuidOfRow(table_->currentRow());
+    if (!uuid.isEmpty() && controller_->deleteParticipant(uuid)) refreshView();
+}
+
+}  // namespace kestrix
