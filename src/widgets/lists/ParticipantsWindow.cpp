@@ -120,6 +120,9 @@ void ParticipantsWindow::refreshView() {
                    person.text(QStringLiteral("departmentParticipantTitleUUID")));
     }
     table_->resizeColumnsToContents();
+    // Cell pickers do not size their columns.
+    table_->setColumnWidth(Department, std::max(table_->columnWidth(Department), 170));
+    table_->setColumnWidth(Title, std::max(table_->columnWidth(Title), 190));
     reloading_ = false;
     configureButtons();
 }
