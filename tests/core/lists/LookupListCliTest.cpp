@@ -36,7 +36,7 @@ TEST_F(LookupListCli, ListsEveryListWithItsExtraFields) {
     EXPECT_EQ(types[2][QStringLiteral("firstNumber")].toInt(), 100);
     EXPECT_EQ(types[2][QStringLiteral("sortOrder")].toInt(), 3);
     EXPECT_FALSE(types[2][QStringLiteral("inUse")].toBool());
-    EXPECT_EQ(listed("camera")[0][QStringLiteral("lineStyle")].toInt(), 2);  // 0 reads as a new line per take
+    EXPECT_EQ(listed("camera")[0][QStringLiteral("lineStyle")].toInt(), 1);  // new productions: one line for all takes
 }
 
 TEST_F(LookupListCli, RefusesBadInputWithExitOneAndStoresNothing) {
