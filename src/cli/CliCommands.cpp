@@ -46,6 +46,7 @@ const char* const kUsage =
     "                                                   a new production with N shoot days logged\n"
     "  report FILE --kind KIND --out F.pdf [--day TITLE [--unit TITLE]] [--scene NUMBER] [--episode N]\n"
     "         [--style N] [--order shot|camera-roll] [--version N] [--all-units]\n"
+    "         [--page P] [--vfx-only]\n"
     "                                                   print a report as PDF\n"
     "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n"
     "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"
@@ -140,7 +141,7 @@ int run(const QStringList& arguments) {
     const QString verb = rest.takeFirst();
     const Command& command = commands().at(verb);
     QStringList flags{QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
-                      QStringLiteral("geometry"), QStringLiteral("background")};
+                      QStringLiteral("geometry"), QStringLiteral("background"), QStringLiteral("vfx-only")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {

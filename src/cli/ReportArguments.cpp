@@ -58,6 +58,8 @@ void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& a
     refuseUnless(kind.usesOrder, arguments, "order", kind);
     refuseUnless(kind.usesVersion, arguments, "version", kind);
     refuseUnless(kind.usesUnits, arguments, "all-units", kind);
+    refuseUnless(kind.usesPage, arguments, "page", kind);
+    refuseUnless(kind.usesVfxOnly, arguments, "vfx-only", kind);
     if (arguments.has(QStringLiteral("order"))) {
         const QString order = arguments.option(QStringLiteral("order"));
         if (order != QLatin1String("shot") && order != QLatin1String("camera-roll"))
@@ -77,6 +79,8 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     if (arguments.has(QStringLiteral("version"))) request.version = nonNegative(arguments, "version");
     if (arguments.option(QStringLiteral("order")) == QLatin1String("camera-roll")) request.sortOrder = 2;
     request.allUnits = arguments.has(QStringLiteral("all-units"));
+    if (kind.usesPage && arguments.has(QStringLiteral("page"))) request.scriptPage = scriptPage(production, arguments);
+    request.vfxOnly = arguments.has(QStringLiteral("vfx-only"));
     if (kind.usesStyle && arguments.has(QStringLiteral("style"))) request.style = nonNegative(arguments, "style");
     if (kind.usesLayout && arguments.has(QStringLiteral("style")))
         request.layoutUUID = layoutUUID(production, nonNegative(arguments, "style"));
@@ -95,6 +99,15 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     }
     if (kind.covers == ReportKind::Covers::Scene) request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
     return request;
+}
+
+// A script page the production's script has.
+QString ReportArguments::scriptPage(Production& production, const CliArguments& arguments) {
+    const QString page = arguments.option(QStringLiteral("page")).trimmed();
+    const int parts = production.store().count(QStringLiteral("tblScriptPart"),
+                                               QStringLiteral("TRIM(pageNumber) = ? AND DeletedFlag = 0"), {page});
+    if (page.isEmpty() || parts == 0) fail(QStringLiteral("The script has no page '%1'.").arg(page));
+    return page;
 }
 
 // A layout by the number report-styles lists it under; it must print clip rows.

@@ -22,6 +22,7 @@ public:
 
 private:
     static QString layoutUUID(Production& production, int number);
+    static QString scriptPage(Production& production, const CliArguments& arguments);
     static QString episodeUUID(Production& production, const CliArguments& arguments);
     static QString sceneUUID(Production& production, const QString& episodeUUID, const CliArguments& arguments);
 };

@@ -4,6 +4,7 @@
 #include "reports/editorlog/EditorLogReport.h"
 #include "reports/editorlog/EditorReport.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/facing/FacingReportFactory.h"
 #include "reports/layouts/LayoutEditorLogFactory.h"
 #include "reports/layouts/ReportLayoutStore.h"
 #include "reports/progress/ProgressReportFactory.h"
@@ -63,6 +64,7 @@ const QList<ReportKind>& ReportFactory::kinds() {
         all << ReportKind{QStringLiteral("scene-log"), QStringLiteral("Editor's Log for a Scene"), Covers::Scene};
         all << ReportKind{QStringLiteral("episode-log"), QStringLiteral("Editor's Log by Scene"), Covers::Episode};
         all << ReportKind{QStringLiteral("editor-report"), QStringLiteral("Editor Report"), Covers::Episode};
+        all << FacingReportFactory::kinds();
         return all;
     }();
     return list;
@@ -78,6 +80,7 @@ ReportFactory::Result ReportFactory::make(Production& production, const ReportRe
     if (const auto fontError = ReportFonts::ensureLoaded()) return {nullptr, *fontError};
     const auto found = kind(request.kind);
     if (!found) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
+    if (FacingReportFactory::makes(found->name)) return FacingReportFactory::make(production, request);
     if (found->usesStyle) return makeProgressReport(production, request, *found);
     if (found->usesLayout) return makeLayoutLog(production, request, *found);
     return makeEditorLog(production, request, *found);

@@ -16,6 +16,9 @@ struct ReportKind {
     bool usesOrder = false;    // shot or camera-roll order
     bool usesVersion = false;  // "(REVISED)" from version 1
     bool usesUnits = false;    // can cover every unit of the day
+    // Facing pages and script pages
+    bool usesPage = false;     // narrowed to one script page
+    bool usesVfxOnly = false;  // VFX shots only
 };
 
 }  // namespace kestrix

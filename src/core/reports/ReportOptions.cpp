@@ -3,6 +3,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
+#include "reports/facing/FacingPageOptions.h"
 
 namespace kestrix {
 
@@ -11,6 +12,18 @@ namespace {
 const QStringList kFlag = {QStringLiteral("0"), QStringLiteral("1")};
 
 ReportOptions::Option flag(const char* key) { return {QString::fromLatin1(key), kFlag}; }
+
+// The title and 27 states of 0 or 1, joined with "|".
+std::optional<QString> facingOptionsRefusal(const QString& key, const QString& value) {
+    if (key != FacingPageOptions::facingPagesKey() && key != FacingPageOptions::detailedEditorsLogKey()) return std::nullopt;
+    const QStringList elements = value.split(QLatin1Char('|'));
+    bool states = elements.size() == FacingPageOptions::kStateCount + 1;
+    for (int i = 1; states && i < elements.size(); ++i) states = kFlag.contains(elements.at(i));
+    if (states) return std::nullopt;
+    return QStringLiteral("%1 takes a title without \"|\" and %2 states of 0 or 1, all joined with \"|\".")
+        .arg(key)
+        .arg(FacingPageOptions::kStateCount);
+}
 
 }  // namespace
 
@@ -28,6 +41,9 @@ const QList<ReportOptions::Option>& ReportOptions::options() {
         flag(keys::UseEditorDescriptionFlag),
         flag(keys::IncludeUnitProgressReportsFlag),
         flag(keys::LongFormShowTimesFlag),
+        // Facing pages and the detailed editor's log: title and 27 states
+        {FacingPageOptions::facingPagesKey(), {}},
+        {FacingPageOptions::detailedEditorsLogKey(), {}},
     };
     return list;
 }
@@ -41,6 +57,7 @@ bool ReportOptions::isReportOption(const QString& key) {
 std::optional<QString> ReportOptions::refusal(const QString& key, const QString& value) {
     for (const Option& option : options()) {
         if (option.key != key) continue;
+        if (const auto why = facingOptionsRefusal(key, value)) return why;
         if (option.allowed.isEmpty() || option.allowed.contains(value)) return std::nullopt;
         return QStringLiteral("%1 takes one of: %2.").arg(key, option.allowed.join(QStringLiteral(", ")));
     }

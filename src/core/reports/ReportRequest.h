@@ -16,6 +16,9 @@ struct ReportRequest {
     int sortOrder = 0;         // 0 shot order, 2 camera-roll order
     int version = 0;           // 0 first issue, 1 or more revised
     bool allUnits = false;     // every unit of the day's report group
+    // Facing pages and script pages
+    QString scriptPage;        // one script page; "" for every page of the day
+    bool vfxOnly = false;      // the detailed editor's log of VFX shots
     QDateTime printedAt;
 };
 

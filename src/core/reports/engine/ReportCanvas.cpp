@@ -37,6 +37,11 @@ void ReportCanvas::addShape(ReportItem::Kind kind, const QRectF& rect, double wi
     items_.append(item);
 }
 
+void ReportCanvas::addItem(ReportItem item, double dy) {
+    item.rect.translate(0, dy);
+    items_ << item;
+}
+
 void ReportCanvas::addImage(const QRectF& rect, const QImage& image) {
     if (image.isNull()) return;
     ReportItem item;

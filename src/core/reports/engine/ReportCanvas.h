@@ -17,6 +17,8 @@ public:
     void addBox(const QRectF& rect, double width = 1.0, const QColor& color = Qt::black);
     void addCircle(const QRectF& rect, double width = 1.0, const QColor& color = Qt::black);
     void addImage(const QRectF& rect, const QImage& image);
+    // An item drawn elsewhere, moved down by `dy` (pages of another report).
+    void addItem(ReportItem item, double dy);
 
     const QList<ReportItem>& items() const { return items_; }
     // The items that meet the dirty rectangle, in drawing order.
