@@ -5,6 +5,7 @@
 #include "reports/facing/FacingPageSelection.h"
 #include "reports/facing/ReportFacingAndLinedScriptView.h"
 #include "reports/facing/ReportFacingPage.h"
+#include "reports/facing/ReportScriptPage.h"
 
 namespace kestrix {
 
@@ -12,6 +13,9 @@ namespace {
 
 const QString kFacingPages = QStringLiteral("facing-pages");
 const QString kDetailedLog = QStringLiteral("detailed-editor-log");
+const QString kFacingLined = QStringLiteral("facing-lined");
+const QString kLinedScript = QStringLiteral("lined-script");
+const QString kScript = QStringLiteral("script");
 
 FacingPageRequest facingRequest(Production& production, const ReportRequest& request, const QString& optionsKey) {
     FacingPageRequest facing;
@@ -35,15 +39,25 @@ QList<ReportKind> FacingReportFactory::kinds() {
     detailed.usesOrder = true;
     detailed.usesVersion = true;
     detailed.usesVfxOnly = true;
-    return {facing, detailed};
+    QList<ReportKind> all{facing, detailed};
+    for (const auto& [name, title] : {std::pair{kFacingLined, QStringLiteral("Lined Script with Facing Pages")},
+                                      std::pair{kLinedScript, QStringLiteral("Lined Script")},
+                                      std::pair{kScript, QStringLiteral("Script Pages")}}) {
+        ReportKind kind{name, title, ReportKind::Covers::Day};
+        kind.usesPage = true;
+        all << kind;
+    }
+    return all;
 }
 
 bool FacingReportFactory::makes(const QString& kindName) {
-    return kindName == kFacingPages || kindName == kDetailedLog;
+    return kindName == kFacingPages || kindName == kDetailedLog || kindName == kFacingLined ||
+           kindName == kLinedScript || kindName == kScript;
 }
 
 ReportFactory::Result FacingReportFactory::make(Production& production, const ReportRequest& request) {
     if (request.kind == kDetailedLog) return makeDetailedLog(production, request);
+    if (request.kind != kFacingPages) return makeScriptPages(production, request);
     return makeFacingPages(production, request);
 }
 
@@ -80,6 +94,45 @@ ReportFactory::Result FacingReportFactory::makeFacingPages(Production& productio
     }
     if (views.size() == 1) return {std::move(views.front()), {}};
     const QString title = views.front()->reportTitle();
+    auto joined = std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
+    joined->build();
+    return {std::move(joined), {}};
+}
+
+// Every script page of the day's scenes (or the one asked for) in page
+// order: the page itself and, for the lined script with facing pages, its
+// facing page when it lists anything.
+ReportFactory::Result FacingReportFactory::makeScriptPages(Production& production, const ReportRequest& request) {
+    FacingPageMarks marks;
+    const QStringList pages = request.scriptPage.isEmpty()
+                                  ? FacingPageSelection(production, marks).scriptPagesOfDay(request.stripBoardDayUUID)
+                                  : QStringList{request.scriptPage.trimmed()};
+    const ReportPageSetup setup = ReportPageSetup::forProduction(production);
+    const bool withFacing = request.kind == kFacingLined;
+    std::vector<std::unique_ptr<BaseReport>> views;
+    for (const QString& page : pages) {
+        ReportScriptPage::Request script;
+        script.stripBoardDayUUID = request.stripBoardDayUUID;
+        script.scriptPage = page;
+        script.episodeUUID = request.episodeUUID;
+        script.includeLinesAndNotes = request.kind != kScript;
+        script.printedAt = request.printedAt;
+        auto scriptPage = std::make_unique<ReportScriptPage>(production, script, setup);
+        if (!scriptPage->anyScriptParts()) continue;
+        scriptPage->build();
+        views.push_back(std::move(scriptPage));
+        if (!withFacing) continue;
+        FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::facingPagesKey());
+        facing.scriptPage = page;
+        auto facingPage = std::make_unique<ReportFacingPage>(production, facing, setup, marks);
+        if (!facingPage->anyFacingPageItems()) continue;
+        facingPage->build();
+        views.push_back(std::move(facingPage));
+    }
+    if (views.empty()) return {nullptr, QStringLiteral("The day's scenes have no script pages to print.")};
+    const QString title = withFacing ? QStringLiteral("Lined Script with Facing Pages")
+                          : request.kind == kLinedScript ? QStringLiteral("Lined Script")
+                                                         : QStringLiteral("Script Pages");
     auto joined = std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
     joined->build();
     return {std::move(joined), {}};

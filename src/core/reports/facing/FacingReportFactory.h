@@ -17,6 +17,7 @@ public:
 
 private:
     static ReportFactory::Result makeFacingPages(Production& production, const ReportRequest& request);
+    static ReportFactory::Result makeScriptPages(Production& production, const ReportRequest& request);
     static ReportFactory::Result makeDetailedLog(Production& production, const ReportRequest& request);
 };
 

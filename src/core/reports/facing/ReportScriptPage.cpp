@@ -1,0 +1,288 @@
+#include "reports/facing/ReportScriptPage.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "app/scenes/SceneQueries.h"
+#include "model/Production.h"
+#include "model/SettingsKeys.h"
+#include "model/SqliteStatement.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/engine/TextMeasure.h"
+#include "script/import/ScriptElementFormats.h"
+#include "script/lining/CameraLineDrawing.h"
+#include "script/lining/CameraLineRecords.h"
+#include "script/lining/CameraLineTypes.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr double kStripSpacing = 24;
+constexpr double kStripsLeft = 4;
+constexpr double kLabelRoom = 30;  // above the text: the slate and the camera label
+const QColor kSpotRed(200, 0, 0);
+
+bool isSegment(int lineType) { return lineType == 1 || lineType == 2 || lineType == 3 || lineType == 13; }
+
+int defaultWidth(int partType) {
+    switch (partType) {
+    case 3:
+    case 5: return 252;
+    case 4: return 144;
+    default: return 432;
+    }
+}
+
+QFont courier() { return ReportFonts::mono(11); }
+
+}  // namespace
+
+ReportScriptPage::ReportScriptPage(Production& production, const Request& request, const ReportPageSetup& setup)
+    : BaseReport(&production, setup, 0, request.printedAt), request_(request) {
+    setReportTitle(QStringLiteral("%1 - %2").arg(production.title(), request.scriptPage));
+    readParts();
+}
+
+// The page's parts in script order, each set at its element's indent and
+// width: headings at width + 50, action and dialogue at 94 % of theirs.
+void ReportScriptPage::readParts() {
+    Production& production = *this->production();
+    SceneQueries queries(production);
+    const QList<Record> scenes = request_.episodeUUID.isEmpty() ? queries.retainAllScenesCurrent()
+                                                                : queries.retainScenesCurrent(request_.episodeUUID);
+    const ScriptElementFormats formats(production);
+    int order = 0;
+    for (const Record& scene : scenes) {
+        for (const Record& part : queries.retainScriptParts(scene.uuid())) {
+            partOrder_.insert(part.uuid(), order);
+            const bool onPage = part.text(QStringLiteral("pageNumber")).trimmed() == request_.scriptPage.trimmed();
+            if (onPage && (request_.sceneUUID.isEmpty() || request_.sceneUUID == scene.uuid())) {
+                if (parts_.isEmpty()) firstOrder_ = order;
+                lastOrder_ = order;
+                parts_ << setPart(formats, part);
+            }
+            ++order;
+        }
+    }
+}
+
+ReportScriptPage::PartText ReportScriptPage::setPart(const ScriptElementFormats& formats, const Record& part) const {
+    const int partType = int(part.integer(QStringLiteral("partType")));
+    const QString name = ScriptElementFormats::elementNameForPartType(partType);
+    double width = formats.widthForElement(name);
+    if (width <= 0) width = defaultWidth(partType);
+    if (partType == 1) width += 50;
+    if (partType == 2 || partType == 8 || partType == 3 || partType == 5) width *= 0.94;
+    const auto element = formats.elementForPartType(partType);
+    const double indent = element ? element->real(QStringLiteral("leftIndent")) * 72 : 108;
+    PartText text(part);
+    text.x = std::max(indent, leftMargin() + kStripsLeft + 3 * kStripSpacing);
+    text.width = width;
+    text.linesBefore = parts_.isEmpty() ? 0 : formats.linesBeforePartType(partType);
+    if (partType == 3 || partType == 5) {
+        // The cue above the speech, at the character element's indent.
+        const auto cue = formats.elementForPartType(13);
+        const double cueIndent = cue ? cue->real(QStringLiteral("leftIndent")) * 72 - text.x : 100;
+        const int cueSpaces = std::max(0, int(cueIndent / TextMeasure::width(QStringLiteral("M"), courier())));
+        text.lines << QString(cueSpaces, QLatin1Char(' ')) + part.text(QStringLiteral("character"));
+    }
+    const QString body = part.text(QStringLiteral("scriptText"));
+    if (!body.isEmpty()) text.lines << TextMeasure::lines(body, courier(), width);
+    if (text.lines.isEmpty()) text.lines << QString();
+    return text;
+}
+
+double ReportScriptPage::textTop(int pageIndex) const { return bodyTop(pageIndex) + kLabelRoom; }
+
+// Places the parts in order; a part that does not fit moves to the next
+// sheet, and one taller than a whole sheet is split at a line. The first run
+// only counts the sheets, the second draws.
+int ReportScriptPage::addScriptPartsToPage(bool calcPagesOnly) {
+    int page = 0;
+    double y = textTop(0);
+    const int linesPerSheet = std::max(1, int((bodyBottom(0) - textTop(0)) / kLineHeight));
+    for (const PartText& text : parts_) {
+        const bool sheetHasText = y > textTop(page);
+        double before = sheetHasText ? text.linesBefore * kLineHeight : 0;
+        const int lineCount = int(text.lines.size());
+        if (sheetHasText && y + before + lineCount * kLineHeight > bodyBottom(page) && lineCount <= linesPerSheet) {
+            ++page;
+            y = textTop(page);
+            before = 0;
+        }
+        y += before;
+        int first = 0;
+        while (first < lineCount) {
+            int fit = int((bodyBottom(page) - y) / kLineHeight);
+            if (fit <= 0) {
+                ++page;
+                y = textTop(page);
+                continue;
+            }
+            fit = std::min(fit, lineCount - first);
+            Block block{text.part.uuid(), QRectF(text.x, y, text.width, fit * kLineHeight), text.lines.mid(first, fit),
+                        first, lineCount};
+            if (!calcPagesOnly) {
+                mutableCanvas().addText(block.rect, block.lines.join(QLatin1Char('\n')), courier());
+                blocks_ << block;
+            }
+            y += fit * kLineHeight;
+            first += fit;
+        }
+    }
+    return page + 1;
+}
+
+void ReportScriptPage::paginate() {
+    setPageCount(addScriptPartsToPage(true));
+    addScriptPartsToPage(false);
+    if (request_.includeLinesAndNotes) drawCameraLines();
+}
+
+// The y in the tall space of a point a fraction down a script part of this
+// page, over the blocks it was set in.
+double ReportScriptPage::yOfPart(const QString& scriptPartUUID, double percentage) const {
+    for (const Block& block : blocks_) {
+        if (block.scriptPartUUID != scriptPartUUID) continue;
+        const double line = percentage * block.partLines;
+        if (line <= block.firstLine + block.lines.size() || block.firstLine + block.lines.size() >= block.partLines)
+            return block.rect.top() + (std::max(0.0, line - block.firstLine)) * kLineHeight;
+    }
+    return -1;
+}
+
+void ReportScriptPage::drawCameraLines() {
+    if (parts_.isEmpty()) return;
+    Production& production = *this->production();
+    QList<std::pair<Record, Record>> cameras;  // camera, shot
+    SceneQueries(production).eachRow(
+        QStringLiteral("SELECT DISTINCT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
+                       "JOIN tblCameraLine l ON l.cameraUUID = c.cameraUUID "
+                       "JOIN tblCameraLinePart p ON p.cameraLineUUID = l.cameraLineUUID "
+                       "JOIN tblStripBoardDay d ON d.stripBoardDayUUID = s.stripBoardDayUUID "
+                       "WHERE c.DeletedFlag = 0 AND s.DeletedFlag = 0 AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+                       "ORDER BY d.shootDate, s.shotOrder, c.rowid"),
+        {}, [&](const SqliteStatement& row) {
+            const auto camera = production.get(QStringLiteral("tblCamera"), row.text(0));
+            if (!camera) return;
+            const auto shot = production.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
+            if (shot) cameras << std::pair{*camera, *shot};
+        });
+    int strip = 0;
+    for (const auto& [camera, shot] : cameras) {
+        const int before = int(linedSlates_.size());
+        drawCameraLine(camera, shot, strip);
+        if (linedSlates_.size() > before) ++strip;
+    }
+}
+
+// One camera's line over this page: the part of it that runs over the page,
+// entering at the top when it started on an earlier page.
+void ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, int stripIndex) {
+    Production& production = *this->production();
+    CameraLineRecords records(production);
+    struct Placed {
+        int order;
+        double percentage;
+        Record part;
+    };
+    QList<Placed> all;
+    for (const Record& line : records.linesOfCamera(camera.uuid()))
+        for (const Record& part : records.partsOfLine(line.uuid())) {
+            const QString start = part.text(QStringLiteral("scriptPartUUIDStart"));
+            if (partOrder_.contains(start))
+                all << Placed{partOrder_.value(start), part.real(QStringLiteral("scriptPartPercentage")), part};
+        }
+    std::stable_sort(all.begin(), all.end(), [](const Placed& a, const Placed& b) {
+        return a.order != b.order ? a.order < b.order : a.percentage < b.percentage;
+    });
+    int enteringType = 0;
+    QList<CameraLineDrawing::Part> onPage;
+    bool continuesAfter = false;
+    for (const Placed& placed : all) {
+        const int lineType = int(placed.part.integer(QStringLiteral("lineType")));
+        if (placed.order < firstOrder_) {
+            if (isSegment(lineType)) enteringType = lineType;
+            if (lineType == 4) enteringType = 0;
+        } else if (placed.order > lastOrder_) {
+            continuesAfter = true;
+        } else {
+            const double y = yOfPart(placed.part.text(QStringLiteral("scriptPartUUIDStart")), placed.percentage);
+            if (y < 0) continue;
+            onPage << CameraLineDrawing::Part{placed.part.uuid(), lineType,
+                                              int(placed.part.integer(QStringLiteral("takeNumber"))), y};
+        }
+    }
+    if (onPage.isEmpty() && (enteringType == 0 || !continuesAfter)) return;
+    const double x = leftMargin() + kStripsLeft + stripIndex * kStripSpacing;
+    const int firstPage = onPage.isEmpty() ? 0 : int(onPage.first().y / paperHeight());
+    const double stripTop = bodyTop(firstPage) + 12;
+    double bottom = stripTop + 15;
+    for (CameraLineDrawing::Part& part : onPage) {
+        part.y = std::max(15.0, part.y - stripTop);
+        bottom = std::max(bottom, part.y + stripTop);
+    }
+    if (enteringType != 0) onPage.prepend(CameraLineDrawing::Part{QString(), enteringType, 0, 15});
+    const bool ends = !onPage.isEmpty() && onPage.last().lineType == 4;
+    if (!ends) bottom = bodyBottom(firstPage);
+    const QString cameraTitle =
+        production.get(QStringLiteral("tblCameraType"), camera.text(QStringLiteral("cameraTypeUUID")))
+            .value_or(production.newRecord(QStringLiteral("tblCameraType")))
+            .text(QStringLiteral("title"));
+    QStringList spots;
+    drawPrimitives(CameraLineDrawing::draw(cameraTitle, bottom - stripTop, onPage, spots), QPointF(x, stripTop));
+
+    QStringList slateLines{shot.text(QStringLiteral("slates"))};
+    if (production.settingValueForKey(QString::fromLatin1(keys::ShowShotLookOnCameraLinesFlag)) == QLatin1String("1"))
+        slateLines << settingTitle(camera, "shotLookTypeUUID", "tblShotLookType");
+    if (production.settingValueForKey(QString::fromLatin1(keys::ShowCameraBodyOnCameraLinesFlag)) == QLatin1String("1"))
+        slateLines << settingTitle(camera, "cameraModeTypeUUID", "tblCameraModeType");
+    slateLines.removeAll(QString());
+    mutableCanvas().addText(QRectF(x - 2, stripTop - 12, kStripSpacing + 4, 12 * slateLines.size()),
+                            slateLines.join(QLatin1Char('\n')), ReportFonts::helvetica(7, true));
+    linedSlates_ << shot.text(QStringLiteral("slates"));
+}
+
+// The title of a lookup the camera's setting names ("" when unset).
+QString ReportScriptPage::settingTitle(const Record& camera, const char* column, const char* table) const {
+    Production& production = *this->production();
+    const QList<Record> settings = production.store().select(
+        QStringLiteral("tblCameraSetting"), QStringLiteral("cameraUUID = ? AND DeletedFlag = 0"), {camera.uuid()});
+    if (settings.isEmpty()) return {};
+    const auto lookup = production.get(QString::fromLatin1(table), settings.first().text(QString::fromLatin1(column)));
+    return lookup ? lookup->text(QStringLiteral("title")) : QString();
+}
+
+void ReportScriptPage::drawPrimitives(const QList<DrawingPrimitive>& primitives, const QPointF& origin) {
+    ReportCanvas& canvas = mutableCanvas();
+    for (const DrawingPrimitive& primitive : primitives) {
+        const QColor color = primitive.red ? kSpotRed : QColor(Qt::black);
+        for (int i = 1; i < primitive.points.size(); ++i)
+            canvas.addLine(primitive.points.at(i - 1) + origin, primitive.points.at(i) + origin, 1.0, color);
+        if (!primitive.isText()) continue;
+        const QFont font = primitive.font == DrawingPrimitive::Font::Label  ? ReportFonts::system(11)
+                           : primitive.font == DrawingPrimitive::Font::Spot ? ReportFonts::system(10)
+                                                                             : ReportFonts::helvetica(9);
+        canvas.addText(primitive.rect.translated(origin), primitive.text, font, Qt::AlignHCenter | Qt::AlignTop, false,
+                       color);
+    }
+}
+
+void ReportScriptPage::addHeaderForPage(int pageIndex) {
+    Production& production = *this->production();
+    const double y0 = pageIndex * paperHeight() + topMargin();
+    mutableCanvas().addText(QRectF(leftMargin(), y0, 100, 20), QLocale().toString(printedAt().date(), QLocale::ShortFormat),
+                            ReportFonts::system(10));
+    QString title = QStringLiteral("%1 - %2").arg(production.title(), request_.scriptPage);
+    if (production.episodes().size() >= 2 && !request_.episodeUUID.isEmpty())
+        if (const auto episode = production.get(QStringLiteral("tblEpisode"), request_.episodeUUID))
+            title = QStringLiteral("%1 Ep %2 - %3")
+                        .arg(production.title(), episode->text(QStringLiteral("episodeNumber")), request_.scriptPage);
+    mutableCanvas().addText(QRectF(leftMargin(), y0, printableWidth(), 20), title, ReportFonts::system(15, true),
+                            Qt::AlignHCenter | Qt::AlignTop);
+    const double ruleY = y0 + totalHeaderHeight() - 1;
+    mutableCanvas().addLine(QPointF(leftMargin(), ruleY), QPointF(leftMargin() + printableWidth(), ruleY), 2);
+}
+
+}  // namespace kestrix
