@@ -62,11 +62,28 @@ ReportRequestDialog::ReportRequestDialog(Production& production, const ReportKin
         allUnits_->setObjectName(QStringLiteral("allUnits"));
         form_->addRow(QString(), allUnits_);
     }
+    addFacingChoices();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Preview"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ReportRequestDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form_->addRow(buttons);
+}
+
+// Facing and script pages: one script page (empty for every page of the
+// day) and the VFX shots only.
+void ReportRequestDialog::addFacingChoices() {
+    if (kind_.usesPage) {
+        page_ = new QLineEdit(this);
+        page_->setObjectName(QStringLiteral("page"));
+        page_->setPlaceholderText(QStringLiteral("Every page of the day"));
+        form_->addRow(QStringLiteral("Script page:"), page_);
+    }
+    if (kind_.usesVfxOnly) {
+        vfxOnly_ = new QCheckBox(QStringLiteral("VFX shots only"), this);
+        vfxOnly_->setObjectName(QStringLiteral("vfxOnly"));
+        form_->addRow(QString(), vfxOnly_);
+    }
 }
 
 void ReportRequestDialog::addDayChoice(const QString& currentDayUUID) {
@@ -111,6 +128,8 @@ ReportRequest ReportRequestDialog::request() const {
     if (order_) request.sortOrder = order_->currentData().toInt();
     if (version_) request.version = version_->value();
     if (allUnits_) request.allUnits = allUnits_->isChecked();
+    if (page_) request.scriptPage = page_->text().trimmed();
+    if (vfxOnly_) request.vfxOnly = vfxOnly_->isChecked();
     return request;
 }
 

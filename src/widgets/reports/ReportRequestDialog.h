@@ -30,6 +30,7 @@ public:
 
 private:
     void addDayChoice(const QString& currentDayUUID);
+    void addFacingChoices();
     void addEpisodeChoice(const QString& currentEpisodeUUID);
     void accept() override;
 
@@ -44,6 +45,8 @@ private:
     QComboBox* order_ = nullptr;
     QSpinBox* version_ = nullptr;
     QCheckBox* allUnits_ = nullptr;
+    QLineEdit* page_ = nullptr;
+    QCheckBox* vfxOnly_ = nullptr;
 };
 
 }  // namespace kestrix

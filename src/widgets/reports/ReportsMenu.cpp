@@ -10,6 +10,7 @@
 #include "reports/ReportPreviewWindow.h"
 #include "reports/ReportRequestDialog.h"
 #include "reports/engine/BaseReport.h"
+#include "reports/facing/FacingPageOptionsController.h"
 #include "reports/progress/ProgressReportFactory.h"
 #include "ui/UserInterface.h"
 
@@ -25,6 +26,25 @@ ReportsMenu::ReportsMenu(Document& document, UserInterface& ui, CurrentDay curre
         QAction* action = addAction(kind.title + QStringLiteral("…"));
         action->setObjectName(QStringLiteral("report-") + kind.name);
         connect(action, &QAction::triggered, this, [this, kind] { ask(kind); });
+    }
+    addFacingPageOptions();
+}
+
+// The options windows of the facing pages and of the detailed editor's log.
+void ReportsMenu::addFacingPageOptions() {
+    using Subject = FacingPageOptionsController::Subject;
+    addSeparator();
+    const QList<std::tuple<const char*, QString, Subject>> commands = {
+        {"facingPageOptions", QStringLiteral("Facing Page Options…"), Subject::FacingPages},
+        {"detailedEditorsLogOptions", QStringLiteral("Detailed Editor's Log Options…"), Subject::DetailedEditorsLog},
+    };
+    for (const auto& [name, title, subject] : commands) {
+        QAction* action = addAction(title);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, subject] {
+            if (Production* production = document_.currentProduction())
+                FacingPageOptionsController(*production, ui_, subject).run();
+        });
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void ask(const ReportKind& kind);
+    void addFacingPageOptions();
 
     Document& document_;
     UserInterface& ui_;
