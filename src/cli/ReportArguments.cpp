@@ -54,7 +54,7 @@ void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& a
     refuseUnless(kind.covers == Covers::Day, arguments, "day", kind);
     refuseUnless(kind.covers == Covers::Day, arguments, "unit", kind);
     refuseUnless(kind.covers == Covers::Scene, arguments, "scene", kind);
-    refuseUnless(kind.usesStyle || kind.usesLayout, arguments, "style", kind);
+    refuseUnless(kind.usesStyle || kind.usesLayout || kind.usesPage || kind.usesVfxOnly, arguments, "style", kind);
     refuseUnless(kind.usesOrder, arguments, "order", kind);
     refuseUnless(kind.usesVersion, arguments, "version", kind);
     refuseUnless(kind.usesUnits, arguments, "all-units", kind);
@@ -82,7 +82,8 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     if (kind.usesPage && arguments.has(QStringLiteral("page"))) request.scriptPage = scriptPage(production, arguments);
     request.vfxOnly = arguments.has(QStringLiteral("vfx-only"));
     if (kind.usesStyle && arguments.has(QStringLiteral("style"))) request.style = nonNegative(arguments, "style");
-    if (kind.usesLayout && arguments.has(QStringLiteral("style")))
+    // Facing pages take --style as the layout their rows are drawn from.
+    if ((kind.usesLayout || kind.usesPage || kind.usesVfxOnly) && arguments.has(QStringLiteral("style")))
         request.layoutUUID = layoutUUID(production, nonNegative(arguments, "style"));
     request.episodeUUID = episodeUUID(production, arguments);
     if (kind.covers == ReportKind::Covers::Day) {

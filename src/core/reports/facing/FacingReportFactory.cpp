@@ -5,6 +5,8 @@
 #include "reports/facing/FacingPageSelection.h"
 #include "reports/facing/ReportFacingAndLinedScriptView.h"
 #include "reports/facing/ReportFacingPage.h"
+#include "reports/facing/ReportFacingPage3.h"
+#include "reports/layouts/ReportLayoutStore.h"
 #include "reports/facing/ReportScriptPage.h"
 
 namespace kestrix {
@@ -28,6 +30,27 @@ FacingPageRequest facingRequest(Production& production, const ReportRequest& req
     facing.printedAt = request.printedAt;
     facing.options = FacingPageOptions::fromSetting(production.settingValueForKey(optionsKey));
     return facing;
+}
+
+// The facing page in fixed columns, or drawn from the request's layout;
+// nothing when it lists no takes (the day-wide log always prints).
+std::unique_ptr<BaseReport> facingView(Production& production, const FacingPageRequest& facing,
+                                       const QString& layoutUUID, const ReportPageSetup& setup, FacingPageMarks& marks) {
+    const auto layout = layoutUUID.isEmpty() ? std::nullopt : ReportLayoutStore(production).layout(layoutUUID);
+    std::unique_ptr<BaseReport> view;
+    bool any = false;
+    if (layout) {
+        auto fromLayout = std::make_unique<ReportFacingPage3>(production, facing, *layout, setup, marks);
+        any = fromLayout->anyFacingPageItems();
+        view = std::move(fromLayout);
+    } else {
+        auto fixed = std::make_unique<ReportFacingPage>(production, facing, setup, marks);
+        any = fixed->anyFacingPageItems();
+        view = std::move(fixed);
+    }
+    if (!any && !facing.detailedEditorLog) return nullptr;
+    view->build();
+    return view;
 }
 
 }  // namespace
@@ -65,9 +88,7 @@ ReportFactory::Result FacingReportFactory::makeDetailedLog(Production& productio
     FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::detailedEditorsLogKey());
     facing.detailedEditorLog = true;
     FacingPageMarks marks;
-    auto report = std::make_unique<ReportFacingPage>(production, facing, ReportPageSetup::forProduction(production), marks);
-    report->build();
-    return {std::move(report), {}};
+    return {facingView(production, facing, request.layoutUUID, ReportPageSetup::forProduction(production), marks), {}};
 }
 
 // The facing page of one script page, or of every page where a setup of
@@ -82,10 +103,7 @@ ReportFactory::Result FacingReportFactory::makeFacingPages(Production& productio
     for (const QString& page : pages) {
         FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::facingPagesKey());
         facing.scriptPage = page;
-        auto report = std::make_unique<ReportFacingPage>(production, facing, setup, marks);
-        if (!report->anyFacingPageItems()) continue;
-        report->build();
-        views.push_back(std::move(report));
+        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks)) views.push_back(std::move(view));
     }
     if (views.empty()) {
         if (!request.scriptPage.isEmpty())
@@ -124,10 +142,7 @@ ReportFactory::Result FacingReportFactory::makeScriptPages(Production& productio
         if (!withFacing) continue;
         FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::facingPagesKey());
         facing.scriptPage = page;
-        auto facingPage = std::make_unique<ReportFacingPage>(production, facing, setup, marks);
-        if (!facingPage->anyFacingPageItems()) continue;
-        facingPage->build();
-        views.push_back(std::move(facingPage));
+        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks)) views.push_back(std::move(view));
     }
     if (views.empty()) return {nullptr, QStringLiteral("The day's scenes have no script pages to print.")};
     const QString title = withFacing ? QStringLiteral("Lined Script with Facing Pages")

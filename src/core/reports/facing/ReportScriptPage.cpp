@@ -169,17 +169,20 @@ void ReportScriptPage::drawCameraLines() {
             const auto shot = production.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
             if (shot) cameras << std::pair{*camera, *shot};
         });
+    // Strips stand side by side, closer together when many cover the page.
+    int strips = 0;
+    for (const auto& [camera, shot] : cameras)
+        if (drawCameraLine(camera, shot, strips, 0, true)) ++strips;
+    const double spacing = std::min(kStripSpacing, (printableWidth() - 30) / std::max(1, strips));
     int strip = 0;
-    for (const auto& [camera, shot] : cameras) {
-        const int before = int(linedSlates_.size());
-        drawCameraLine(camera, shot, strip);
-        if (linedSlates_.size() > before) ++strip;
-    }
+    for (const auto& [camera, shot] : cameras)
+        if (drawCameraLine(camera, shot, strip, spacing, false)) ++strip;
 }
 
 // One camera's line over this page: the part of it that runs over the page,
 // entering at the top when it started on an earlier page.
-void ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, int stripIndex) {
+bool ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, int stripIndex, double spacing,
+                                      bool countOnly) {
     Production& production = *this->production();
     CameraLineRecords records(production);
     struct Placed {
@@ -214,8 +217,9 @@ void ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, 
                                               int(placed.part.integer(QStringLiteral("takeNumber"))), y};
         }
     }
-    if (onPage.isEmpty() && (enteringType == 0 || !continuesAfter)) return;
-    const double x = leftMargin() + kStripsLeft + stripIndex * kStripSpacing;
+    if (onPage.isEmpty() && (enteringType == 0 || !continuesAfter)) return false;
+    if (countOnly) return true;
+    const double x = leftMargin() + kStripsLeft + stripIndex * spacing;
     const int firstPage = onPage.isEmpty() ? 0 : int(onPage.first().y / paperHeight());
     const double stripTop = bodyTop(firstPage) + 12;
     double bottom = stripTop + 15;
@@ -239,9 +243,10 @@ void ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, 
     if (production.settingValueForKey(QString::fromLatin1(keys::ShowCameraBodyOnCameraLinesFlag)) == QLatin1String("1"))
         slateLines << settingTitle(camera, "cameraModeTypeUUID", "tblCameraModeType");
     slateLines.removeAll(QString());
-    mutableCanvas().addText(QRectF(x - 2, stripTop - 12, kStripSpacing + 4, 12 * slateLines.size()),
+    mutableCanvas().addText(QRectF(x - 2, stripTop - 12, spacing + 4, 12 * slateLines.size()),
                             slateLines.join(QLatin1Char('\n')), ReportFonts::helvetica(7, true));
     linedSlates_ << shot.text(QStringLiteral("slates"));
+    return true;
 }
 
 // The title of a lookup the camera's setting names ("" when unset).

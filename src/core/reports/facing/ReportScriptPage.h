@@ -60,7 +60,8 @@ private:
     int addScriptPartsToPage(bool calcPagesOnly);
     double textTop(int pageIndex) const;
     void drawCameraLines();
-    void drawCameraLine(const Record& camera, const Record& shot, int stripIndex);
+    // False when the camera's line does not run over this page.
+    bool drawCameraLine(const Record& camera, const Record& shot, int stripIndex, double spacing, bool countOnly);
     void drawPrimitives(const QList<DrawingPrimitive>& primitives, const QPointF& origin);
     QString settingTitle(const Record& camera, const char* column, const char* table) const;
     double yOfPart(const QString& scriptPartUUID, double percentage) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -47,6 +48,14 @@ protected:
         return run(QStringList{u"report"_s, file(u"demo.kestrixss"_s), u"--out"_s, out} + options);
     }
 
+    // The number report-styles lists the first clip-row layout under.
+    static QString clipLayoutNumber() {
+        const CliResult listed = run({u"report-styles"_s, file(u"demo.kestrixss"_s)});
+        for (const QJsonValue& layout : QJsonDocument::fromJson(listed.out.toUtf8()).array())
+            if (layout[u"family"_s].toString() == u"clip"_s) return QString::number(layout[u"number"_s].toInt());
+        return u"0"_s;
+    }
+
     static QTemporaryDir* dir;
 };
 
@@ -63,6 +72,9 @@ TEST_F(FacingCli, PrintsTheFacingAndScriptPagesOfTheDay) {
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--order"_s, u"camera-roll"_s},
          u"DETAILED EDITOR'S LOG"_s},
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--vfx-only"_s}, u"VFX SHOTS"_s},
+        {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, clipLayoutNumber()}, u"Page: 1 (1 of"_s},
+        {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, clipLayoutNumber()},
+         u"DETAILED EDITOR'S LOG"_s},
         {{u"--kind"_s, u"facing-lined"_s, u"--day"_s, u"Day 1"_s}, u" - 1"_s},
         {{u"--kind"_s, u"lined-script"_s, u"--day"_s, u"Day 1"_s, u"--page"_s, u"2"_s}, u" - 2"_s},
         {{u"--kind"_s, u"script"_s, u"--day"_s, u"Day 1"_s}, u" - 1"_s},

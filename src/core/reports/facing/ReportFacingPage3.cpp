@@ -1,0 +1,129 @@
+#include "reports/facing/ReportFacingPage3.h"
+
+#include <algorithm>
+
+#include "model/Production.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/engine/RowPaginator.h"
+#include "reports/engine/TextMeasure.h"
+#include "reports/facing/ReportFacingPage.h"
+#include "reports/layouts/CompleteClipReportUtilities.h"
+#include "reports/layouts/ReportFieldKinds.h"
+#include "reports/layouts/ReportRowLayout.h"
+
+namespace kestrix {
+
+namespace {
+const QColor kSectionRuleColor(128, 128, 128);
+}  // namespace
+
+ReportFacingPage3::ReportFacingPage3(Production& production, const FacingPageRequest& request,
+                                     const ReportLayout& layout, const ReportPageSetup& setup, FacingPageMarks& marks)
+    : BaseReport(&production, setup, hasColumnHeaders(layout) ? 1 : 0, request.printedAt),
+      request_(request),
+      layout_(layout) {
+    // The same selection and header as the fixed-column form.
+    ReportFacingPage fixed(production, request, setup, marks);
+    facingPageItems_ = fixed.facingPageItems();
+    scenesOnThisPage_ = fixed.scenesOnThisPage();
+    setReportTitle(fixed.reportTitle());
+    setSubHeading(fixed.subHeading());
+}
+
+bool ReportFacingPage3::hasColumnHeaders(const ReportLayout& layout) {
+    return std::any_of(layout.fields.begin(), layout.fields.end(), [](const ReportLayoutField& field) {
+        const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, field.fieldType);
+        return kind.bareValue && !kind.columnHeader.isEmpty();
+    });
+}
+
+void ReportFacingPage3::paginate() {
+    const auto options = CompleteClipReportUtilities::Options::of(*production());
+    const QList<ReportField> emptyRow = CompleteClipReportUtilities::buildView(layout_, printableWidth());
+    QList<Row> formed;
+    for (int i = 0; i < facingPageItems_.size(); ++i) {
+        Row row{{}, emptyRow};
+        const double height = CompleteClipReportUtilities::fillInReportView(row.fields, facingPageItems_, i, options);
+        row.rect = QRectF(0, 0, printableWidth(), height);
+        formed << row;
+    }
+    RowPaginator paginator(*this, leftMargin(), printableWidth());
+    const bool keepTogether = request_.options.isOn(FacingPageOptions::KeepSlatesTogether);
+    const bool onePerPage = request_.options.isOn(FacingPageOptions::OneSlatePerPage);
+    for (int first = 0; first < formed.size();) {
+        int end = first + 1;
+        while (end < formed.size() && facingPageItems_.at(end).shotUUID() == facingPageItems_.at(first).shotUUID()) ++end;
+        double block = 0;
+        for (int i = first; i < end; ++i) block += std::min(formed.at(i).rect.height(), paginator.bodyHeight());
+        const bool pageHasRows = paginator.nextY() > bodyTop(paginator.currentPageIndex());
+        if (pageHasRows && (onePerPage || (keepTogether && !paginator.fits(block) && paginator.fitsOnEmptyPage(block))))
+            paginator.startNewPage();
+        for (int i = first; i < end; ++i) {
+            Row row = formed.at(i);
+            // A layout row is one band of fields; one taller than a page keeps to a page.
+            row.rect = paginator.place(std::min(row.rect.height(), paginator.bodyHeight()));
+            facingPageItems_[i].reportRect = row.rect;
+            drawRow(row);
+            rows_ << row;
+        }
+        first = end;
+    }
+    setPageCount(paginator.pageCount());
+}
+
+void ReportFacingPage3::drawRow(const Row& row) {
+    ReportCanvas& canvas = mutableCanvas();
+    const bool newSection = std::any_of(row.fields.begin(), row.fields.end(),
+                                        [](const ReportField& field) { return field.startsNewSection; });
+    if (newSection && row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())))
+        canvas.addLine(row.rect.topLeft(), row.rect.topRight(), 1.5, kSectionRuleColor);
+    for (const ReportField& field : row.fields) {
+        if (!field.hasText()) continue;
+        const QRectF rect = field.frame()
+                                .translated(row.rect.topLeft())
+                                .adjusted(ReportRowLayout::kTextInset, 0, -ReportRowLayout::kTextInset, 0);
+        const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
+        canvas.addText(rect, field.displayText(), font, qtAlignment(field.textAlignment), field.wraps,
+                       field.textColor.isValid() ? field.textColor : QColor(Qt::black));
+        if (!field.drawCircle && !field.drawBox) continue;
+        const double textWidth = std::min(rect.width(), TextMeasure::width(field.displayText(), font));
+        const QRectF mark(rect.left() - 3, rect.top() - 1, textWidth + 6, ReportField::kDefaultHeight + 1);
+        if (field.drawCircle)
+            canvas.addCircle(mark, 1);
+        else
+            canvas.addBox(mark, 1);
+    }
+}
+
+void ReportFacingPage3::addHeaderForPage(int pageIndex) {
+    BaseReport::addHeaderForPage(pageIndex);
+    if (request_.detailedEditorLog) return;
+    const double y0 = pageIndex * paperHeight() + topMargin();
+    const double width = 160;
+    const double left = leftMargin() + printableWidth() - width;
+    const QFont font = ReportFonts::system(10);
+    mutableCanvas().addText(
+        QRectF(left, y0, width, 14),
+        QStringLiteral("Page: %1 (%2 of %3)").arg(request_.scriptPage).arg(pageIndex + 1).arg(pageCount()), font,
+        Qt::AlignRight | Qt::AlignTop);
+    QStringList scenes;
+    for (const Record& scene : scenesOnThisPage_) scenes << scene.text(QStringLiteral("sceneNumber"));
+    mutableCanvas().addText(QRectF(left, y0 + 14, width, 14),
+                            QStringLiteral("Scene: %1").arg(scenes.join(QStringLiteral(", "))), font,
+                            Qt::AlignRight | Qt::AlignTop);
+}
+
+void ReportFacingPage3::drawColumnHeadersForPage(int pageIndex) {
+    const QFont font = ReportFonts::system(8, true);
+    const double top = columnHeaderTop(pageIndex);
+    for (const ReportField& field : CompleteClipReportUtilities::buildView(layout_, printableWidth())) {
+        const ReportFieldKind& kind = ReportFieldKinds::kind(ReportFamily::ClipRows, field.fieldType());
+        if (!kind.bareValue || kind.columnHeader.isEmpty()) continue;
+        const QRectF rect(leftMargin() + field.frame().left() + ReportRowLayout::kTextInset, top,
+                          field.frame().width() - 2 * ReportRowLayout::kTextInset, 12);
+        mutableCanvas().addText(rect, kind.columnHeader, TextMeasure::fitted(kind.columnHeader, font, rect.width(), 6),
+                                qtAlignment(field.textAlignment));
+    }
+}
+
+}  // namespace kestrix
