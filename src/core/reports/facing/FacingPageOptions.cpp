@@ -4,9 +4,13 @@
 
 namespace kestrix {
 
-QString FacingPageOptions::facingPagesKey() { return QStringLiteral("KESTRIXReportOptionsFacingPages"); }
+QString FacingPageOptions::facingPagesKey() {
+    return QStringLiteral("KESTRIXReportOptionsFacingPages");
+}
 
-QString FacingPageOptions::detailedEditorsLogKey() { return QStringLiteral("KESTRIXReportDetailedEditorsLog"); }
+QString FacingPageOptions::detailedEditorsLogKey() {
+    return QStringLiteral("KESTRIXReportDetailedEditorsLog");
+}
 
 FacingPageOptions FacingPageOptions::fromSetting(const QString& stored) {
     FacingPageOptions options;

@@ -67,11 +67,14 @@ bool FacingPageOptionsController::run() {
     FacingPageOptions current = options();
     FormRequest request;
     request.title = windowTitle();
-    request.fields.push_back({QStringLiteral("title"), QStringLiteral("Title"),
-                              current.title().isEmpty() ? FacingPageOptions::defaultTitle() : current.title(), {}, false});
+    request.fields.push_back({QStringLiteral("title"),
+                              QStringLiteral("Title"),
+                              current.title().isEmpty() ? FacingPageOptions::defaultTitle() : current.title(),
+                              {},
+                              false});
     for (const Choice& choice : choices())
-        request.fields.push_back({QString::number(choice.state), choice.label, current.isOn(choice.state) ? kYes : kNo,
-                                  {kYes, kNo}, false});
+        request.fields.push_back(
+            {QString::number(choice.state), choice.label, current.isOn(choice.state) ? kYes : kNo, {kYes, kNo}, false});
     const auto answers = ui_.form(request);
     if (!answers || answers->size() != request.fields.size()) return false;
     current.setTitle(answers->at(0));

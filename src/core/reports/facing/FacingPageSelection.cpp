@@ -40,12 +40,14 @@ QList<Record> FacingPageSelection::scenesOnPage(const Request& request) const {
                     {request.scriptPage.trimmed()}, [&](const SqliteStatement& row) { onPage.insert(row.text(0)); });
     QSet<QString> shotToday;
     if (request.todaysShotsOnly)
-        queries.eachRow(QStringLiteral("SELECT ss.sceneUUID FROM tblShotScene ss JOIN tblShot s ON s.shotUUID = ss.shotUUID "
-                                       "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND ss.DeletedFlag = 0"),
-                        {request.stripBoardDayUUID}, [&](const SqliteStatement& row) { shotToday.insert(row.text(0)); });
+        queries.eachRow(
+            QStringLiteral("SELECT ss.sceneUUID FROM tblShotScene ss JOIN tblShot s ON s.shotUUID = ss.shotUUID "
+                           "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND ss.DeletedFlag = 0"),
+            {request.stripBoardDayUUID}, [&](const SqliteStatement& row) { shotToday.insert(row.text(0)); });
     QList<Record> scenes;
     for (const Record& scene : current)
-        if (onPage.contains(scene.uuid()) && (!request.todaysShotsOnly || shotToday.contains(scene.uuid()))) scenes << scene;
+        if (onPage.contains(scene.uuid()) && (!request.todaysShotsOnly || shotToday.contains(scene.uuid())))
+            scenes << scene;
     return scenes;
 }
 
@@ -57,7 +59,8 @@ QList<ReportClip> FacingPageSelection::facingPageItems(const Request& request, Q
     QList<ReportClip> clips;
     for (const Record& scene : scenes) {
         for (ReportClip& clip : queries.clipsOfScene(scene.uuid())) {
-            if (request.todaysShotsOnly && clip.shot.text(QStringLiteral("stripBoardDayUUID")) != request.stripBoardDayUUID)
+            if (request.todaysShotsOnly &&
+                clip.shot.text(QStringLiteral("stripBoardDayUUID")) != request.stripBoardDayUUID)
                 continue;
             if (seenClips.contains(clip.complete.clip.uuid())) continue;
             seenClips.insert(clip.complete.clip.uuid());
@@ -86,23 +89,23 @@ QList<ReportClip> FacingPageSelection::facingPageItems(const Request& request, Q
 
 QString FacingPageSelection::pageWhereLineStarts(const QString& cameraUUID) const {
     QString page;
-    SceneQueries(production_).eachRow(
-        QStringLiteral("SELECT TRIM(sp.pageNumber) FROM tblCameraLinePart p "
-                       "JOIN tblCameraLine l ON l.cameraLineUUID = p.cameraLineUUID "
-                       "JOIN tblScriptPart sp ON sp.scriptPartUUID = p.scriptPartUUIDStart "
-                       "JOIN tblScene s ON s.sceneUUID = sp.sceneUUID "
-                       "WHERE l.cameraUUID = ? AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-                       "ORDER BY s.sortOrder, sp.pageOrder, p.scriptPartPercentage LIMIT 1"),
-        {cameraUUID}, [&](const SqliteStatement& row) { page = row.text(0); });
+    SceneQueries(production_)
+        .eachRow(QStringLiteral("SELECT TRIM(sp.pageNumber) FROM tblCameraLinePart p "
+                                "JOIN tblCameraLine l ON l.cameraLineUUID = p.cameraLineUUID "
+                                "JOIN tblScriptPart sp ON sp.scriptPartUUID = p.scriptPartUUIDStart "
+                                "JOIN tblScene s ON s.sceneUUID = sp.sceneUUID "
+                                "WHERE l.cameraUUID = ? AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+                                "ORDER BY s.sortOrder, sp.pageOrder, p.scriptPartPercentage LIMIT 1"),
+                 {cameraUUID}, [&](const SqliteStatement& row) { page = row.text(0); });
     return page;
 }
 
 QStringList FacingPageSelection::linedPagesOfDay(const QString& stripBoardDayUUID) {
     QStringList pages;
-    SceneQueries(production_).eachRow(
-        QStringLiteral("SELECT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
-                       "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND c.DeletedFlag = 0"),
-        {stripBoardDayUUID}, [&](const SqliteStatement& row) { pages << row.text(0); });
+    SceneQueries(production_)
+        .eachRow(QStringLiteral("SELECT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
+                                "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND c.DeletedFlag = 0"),
+                 {stripBoardDayUUID}, [&](const SqliteStatement& row) { pages << row.text(0); });
     for (QString& camera : pages) camera = pageWhereLineStarts(camera);
     sortPages(pages);
     return pages;
@@ -110,11 +113,13 @@ QStringList FacingPageSelection::linedPagesOfDay(const QString& stripBoardDayUUI
 
 QStringList FacingPageSelection::scriptPagesOfDay(const QString& stripBoardDayUUID) const {
     QStringList pages;
-    SceneQueries(production_).eachRow(
-        QStringLiteral("SELECT DISTINCT TRIM(sp.pageNumber) FROM tblScriptPart sp "
-                       "JOIN tblShotScene ss ON ss.sceneUUID = sp.sceneUUID JOIN tblShot s ON s.shotUUID = ss.shotUUID "
-                       "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND ss.DeletedFlag = 0 AND sp.DeletedFlag = 0"),
-        {stripBoardDayUUID}, [&](const SqliteStatement& row) { pages << row.text(0); });
+    SceneQueries(production_)
+        .eachRow(
+            QStringLiteral(
+                "SELECT DISTINCT TRIM(sp.pageNumber) FROM tblScriptPart sp "
+                "JOIN tblShotScene ss ON ss.sceneUUID = sp.sceneUUID JOIN tblShot s ON s.shotUUID = ss.shotUUID "
+                "WHERE s.stripBoardDayUUID = ? AND s.DeletedFlag = 0 AND ss.DeletedFlag = 0 AND sp.DeletedFlag = 0"),
+            {stripBoardDayUUID}, [&](const SqliteStatement& row) { pages << row.text(0); });
     sortPages(pages);
     return pages;
 }

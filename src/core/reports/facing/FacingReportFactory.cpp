@@ -6,8 +6,8 @@
 #include "reports/facing/ReportFacingAndLinedScriptView.h"
 #include "reports/facing/ReportFacingPage.h"
 #include "reports/facing/ReportFacingPage3.h"
-#include "reports/layouts/ReportLayoutStore.h"
 #include "reports/facing/ReportScriptPage.h"
+#include "reports/layouts/ReportLayoutStore.h"
 
 namespace kestrix {
 
@@ -35,7 +35,8 @@ FacingPageRequest facingRequest(Production& production, const ReportRequest& req
 // The facing page in fixed columns, or drawn from the request's layout;
 // nothing when it lists no takes (the day-wide log always prints).
 std::unique_ptr<BaseReport> facingView(Production& production, const FacingPageRequest& facing,
-                                       const QString& layoutUUID, const ReportPageSetup& setup, FacingPageMarks& marks) {
+                                       const QString& layoutUUID, const ReportPageSetup& setup,
+                                       FacingPageMarks& marks) {
     const auto layout = layoutUUID.isEmpty() ? std::nullopt : ReportLayoutStore(production).layout(layoutUUID);
     std::unique_ptr<BaseReport> view;
     bool any = false;
@@ -103,16 +104,19 @@ ReportFactory::Result FacingReportFactory::makeFacingPages(Production& productio
     for (const QString& page : pages) {
         FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::facingPagesKey());
         facing.scriptPage = page;
-        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks)) views.push_back(std::move(view));
+        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks))
+            views.push_back(std::move(view));
     }
     if (views.empty()) {
         if (!request.scriptPage.isEmpty())
-            return {nullptr, QStringLiteral("No setup's camera line starts on script page %1.").arg(request.scriptPage)};
+            return {nullptr,
+                    QStringLiteral("No setup's camera line starts on script page %1.").arg(request.scriptPage)};
         return {nullptr, QStringLiteral("No setup of the day is lined on the script.")};
     }
     if (views.size() == 1) return {std::move(views.front()), {}};
     const QString title = views.front()->reportTitle();
-    auto joined = std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
+    auto joined =
+        std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
     joined->build();
     return {std::move(joined), {}};
 }
@@ -142,13 +146,15 @@ ReportFactory::Result FacingReportFactory::makeScriptPages(Production& productio
         if (!withFacing) continue;
         FacingPageRequest facing = facingRequest(production, request, FacingPageOptions::facingPagesKey());
         facing.scriptPage = page;
-        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks)) views.push_back(std::move(view));
+        if (auto view = facingView(production, facing, request.layoutUUID, setup, marks))
+            views.push_back(std::move(view));
     }
     if (views.empty()) return {nullptr, QStringLiteral("The day's scenes have no script pages to print.")};
-    const QString title = withFacing ? QStringLiteral("Lined Script with Facing Pages")
+    const QString title = withFacing                     ? QStringLiteral("Lined Script with Facing Pages")
                           : request.kind == kLinedScript ? QStringLiteral("Lined Script")
                                                          : QStringLiteral("Script Pages");
-    auto joined = std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
+    auto joined =
+        std::make_unique<ReportFacingAndLinedScriptView>(production, std::move(views), title, request.printedAt);
     joined->build();
     return {std::move(joined), {}};
 }

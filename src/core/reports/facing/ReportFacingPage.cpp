@@ -26,13 +26,20 @@ QString revised(const QString& title, int version) {
 
 EditorLogColumn::Kind editorLogKind(int column) {
     switch (column) {
-    case ReportFacingPage::Slate: return EditorLogColumn::Slate;
-    case ReportFacingPage::Take: return EditorLogColumn::Take;
-    case ReportFacingPage::Description: return EditorLogColumn::Description;
-    case ReportFacingPage::CameraRoll: return EditorLogColumn::CameraRoll;
-    case ReportFacingPage::SoundRoll: return EditorLogColumn::SoundRoll;
-    case ReportFacingPage::Time: return EditorLogColumn::Time;
-    default: return EditorLogColumn::Comments;
+        case ReportFacingPage::Slate:
+            return EditorLogColumn::Slate;
+        case ReportFacingPage::Take:
+            return EditorLogColumn::Take;
+        case ReportFacingPage::Description:
+            return EditorLogColumn::Description;
+        case ReportFacingPage::CameraRoll:
+            return EditorLogColumn::CameraRoll;
+        case ReportFacingPage::SoundRoll:
+            return EditorLogColumn::SoundRoll;
+        case ReportFacingPage::Time:
+            return EditorLogColumn::Time;
+        default:
+            return EditorLogColumn::Comments;
     }
 }
 
@@ -65,7 +72,7 @@ QString ReportFacingPage::titleFor(const FacingPageRequest& request) {
 
 QStringList ReportFacingPage::columnHeaders() {
     return {QStringLiteral("SLATE"), QStringLiteral("TAKE"), QStringLiteral("DESCRIPTION"), QStringLiteral("CR"),
-            QStringLiteral("SR"), QStringLiteral("TIME"), QStringLiteral("COMMENTS")};
+            QStringLiteral("SR"),    QStringLiteral("TIME"), QStringLiteral("COMMENTS")};
 }
 
 void ReportFacingPage::selectItems(FacingPageMarks& marks) {
@@ -158,7 +165,8 @@ double ReportFacingPage::determineRowHeight(const Row& row) const {
 double ReportFacingPage::determineSlateHeightForScene(int firstClipIndex) const {
     double height = 0;
     const QString shotUUID = facingPageItems_.at(firstClipIndex).shotUUID();
-    for (int index = firstClipIndex; index < formed_.size() && facingPageItems_.at(index).shotUUID() == shotUUID; ++index)
+    for (int index = firstClipIndex; index < formed_.size() && facingPageItems_.at(index).shotUUID() == shotUUID;
+         ++index)
         height += determineRowHeight(formed_.at(index));
     return height;
 }
@@ -166,7 +174,8 @@ double ReportFacingPage::determineSlateHeightForScene(int firstClipIndex) const 
 QList<int> ReportFacingPage::slateStarts() const {
     QList<int> starts;
     for (int index = 0; index < facingPageItems_.size(); ++index)
-        if (index == 0 || facingPageItems_.at(index - 1).shotUUID() != facingPageItems_.at(index).shotUUID()) starts << index;
+        if (index == 0 || facingPageItems_.at(index - 1).shotUUID() != facingPageItems_.at(index).shotUUID())
+            starts << index;
     return starts;
 }
 
@@ -256,7 +265,8 @@ void ReportFacingPage::drawRow(const Row& row) {
         const ColumnPlace& place = columns_.at(column);
         const QRectF textRect(place.left + kPadding, row.rect.top() + kPadding, place.width - 2 * kPadding,
                               cellsHeight - 2 * kPadding);
-        canvas.addText(textRect, cell.text, column == Slate ? boldFont_ : bodyFont_, Qt::AlignLeft | Qt::AlignTop, true);
+        canvas.addText(textRect, cell.text, column == Slate ? boldFont_ : bodyFont_, Qt::AlignLeft | Qt::AlignTop,
+                       true);
         if (!cell.circled && !cell.boxed) continue;
         const double width = std::min(textRect.width(), TextMeasure::width(cell.text, bodyFont_) + 4);
         const QRectF mark(textRect.left() - 1.5, textRect.top() - 1, width + 1, TextMeasure::lineHeight(bodyFont_) + 2);
@@ -266,8 +276,8 @@ void ReportFacingPage::drawRow(const Row& row) {
     if (infoHeight > 0) {
         const double left = columns_.at(Description).left + kPadding;
         const double right = columns_.last().left + columns_.last().width - kPadding;
-        canvas.addText(QRectF(left, row.rect.bottom() - infoHeight - kPadding, right - left, infoHeight), row.cameraInfo,
-                       infoFont_, Qt::AlignLeft | Qt::AlignTop, true);
+        canvas.addText(QRectF(left, row.rect.bottom() - infoHeight - kPadding, right - left, infoHeight),
+                       row.cameraInfo, infoFont_, Qt::AlignLeft | Qt::AlignTop, true);
     }
     const double right = leftMargin() + printableWidth();
     canvas.addLine(QPointF(leftMargin(), row.rect.bottom()), QPointF(right, row.rect.bottom()), 0.5, kGridColor);
@@ -283,16 +293,16 @@ void ReportFacingPage::addHeaderForPage(int pageIndex) {
     const double width = 160;
     const double left = leftMargin() + printableWidth() - width;
     const QFont font = ReportFonts::system(10);
-    mutableCanvas().addText(QRectF(left, y0, width, 14),
-                            QStringLiteral("Page: %1").arg(QStringLiteral("%1 (%2 of %3)")
-                                                               .arg(request_.scriptPage)
-                                                               .arg(pageIndex + 1)
-                                                               .arg(pageCount())),
-                            font, Qt::AlignRight | Qt::AlignTop);
+    mutableCanvas().addText(
+        QRectF(left, y0, width, 14),
+        QStringLiteral("Page: %1")
+            .arg(QStringLiteral("%1 (%2 of %3)").arg(request_.scriptPage).arg(pageIndex + 1).arg(pageCount())),
+        font, Qt::AlignRight | Qt::AlignTop);
     QStringList scenes;
     for (const Record& scene : scenesOnThisPage_) scenes << scene.text(QStringLiteral("sceneNumber"));
-    mutableCanvas().addText(QRectF(left, y0 + 14, width, 14), QStringLiteral("Scene: %1").arg(scenes.join(QStringLiteral(", "))),
-                            font, Qt::AlignRight | Qt::AlignTop);
+    mutableCanvas().addText(QRectF(left, y0 + 14, width, 14),
+                            QStringLiteral("Scene: %1").arg(scenes.join(QStringLiteral(", "))), font,
+                            Qt::AlignRight | Qt::AlignTop);
 }
 
 void ReportFacingPage::drawColumnHeadersForPage(int pageIndex) {

@@ -52,7 +52,8 @@ void ReportFacingPage3::paginate() {
     const bool onePerPage = request_.options.isOn(FacingPageOptions::OneSlatePerPage);
     for (int first = 0; first < formed.size();) {
         int end = first + 1;
-        while (end < formed.size() && facingPageItems_.at(end).shotUUID() == facingPageItems_.at(first).shotUUID()) ++end;
+        while (end < formed.size() && facingPageItems_.at(end).shotUUID() == facingPageItems_.at(first).shotUUID())
+            ++end;
         double block = 0;
         for (int i = first; i < end; ++i) block += std::min(formed.at(i).rect.height(), paginator.bodyHeight());
         const bool pageHasRows = paginator.nextY() > bodyTop(paginator.currentPageIndex());

@@ -23,18 +23,25 @@ constexpr double kStripsLeft = 4;
 constexpr double kLabelRoom = 30;  // above the text: the slate and the camera label
 const QColor kSpotRed(200, 0, 0);
 
-bool isSegment(int lineType) { return lineType == 1 || lineType == 2 || lineType == 3 || lineType == 13; }
+bool isSegment(int lineType) {
+    return lineType == 1 || lineType == 2 || lineType == 3 || lineType == 13;
+}
 
 int defaultWidth(int partType) {
     switch (partType) {
-    case 3:
-    case 5: return 252;
-    case 4: return 144;
-    default: return 432;
+        case 3:
+        case 5:
+            return 252;
+        case 4:
+            return 144;
+        default:
+            return 432;
     }
 }
 
-QFont courier() { return ReportFonts::mono(11); }
+QFont courier() {
+    return ReportFonts::mono(11);
+}
 
 }  // namespace
 
@@ -93,7 +100,9 @@ ReportScriptPage::PartText ReportScriptPage::setPart(const ScriptElementFormats&
     return text;
 }
 
-double ReportScriptPage::textTop(int pageIndex) const { return bodyTop(pageIndex) + kLabelRoom; }
+double ReportScriptPage::textTop(int pageIndex) const {
+    return bodyTop(pageIndex) + kLabelRoom;
+}
 
 // Places the parts in order; a part that does not fit moves to the next
 // sheet, and one taller than a whole sheet is split at a line. The first run
@@ -156,19 +165,20 @@ void ReportScriptPage::drawCameraLines() {
     if (parts_.isEmpty()) return;
     Production& production = *this->production();
     QList<std::pair<Record, Record>> cameras;  // camera, shot
-    SceneQueries(production).eachRow(
-        QStringLiteral("SELECT DISTINCT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
-                       "JOIN tblCameraLine l ON l.cameraUUID = c.cameraUUID "
-                       "JOIN tblCameraLinePart p ON p.cameraLineUUID = l.cameraLineUUID "
-                       "JOIN tblStripBoardDay d ON d.stripBoardDayUUID = s.stripBoardDayUUID "
-                       "WHERE c.DeletedFlag = 0 AND s.DeletedFlag = 0 AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-                       "ORDER BY d.shootDate, s.shotOrder, c.rowid"),
-        {}, [&](const SqliteStatement& row) {
-            const auto camera = production.get(QStringLiteral("tblCamera"), row.text(0));
-            if (!camera) return;
-            const auto shot = production.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
-            if (shot) cameras << std::pair{*camera, *shot};
-        });
+    SceneQueries(production)
+        .eachRow(
+            QStringLiteral("SELECT DISTINCT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
+                           "JOIN tblCameraLine l ON l.cameraUUID = c.cameraUUID "
+                           "JOIN tblCameraLinePart p ON p.cameraLineUUID = l.cameraLineUUID "
+                           "JOIN tblStripBoardDay d ON d.stripBoardDayUUID = s.stripBoardDayUUID "
+                           "WHERE c.DeletedFlag = 0 AND s.DeletedFlag = 0 AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+                           "ORDER BY d.shootDate, s.shotOrder, c.rowid"),
+            {}, [&](const SqliteStatement& row) {
+                const auto camera = production.get(QStringLiteral("tblCamera"), row.text(0));
+                if (!camera) return;
+                const auto shot = production.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
+                if (shot) cameras << std::pair{*camera, *shot};
+            });
     // Strips stand side by side, closer together when many cover the page.
     int strips = 0;
     for (const auto& [camera, shot] : cameras)
@@ -268,7 +278,7 @@ void ReportScriptPage::drawPrimitives(const QList<DrawingPrimitive>& primitives,
         if (!primitive.isText()) continue;
         const QFont font = primitive.font == DrawingPrimitive::Font::Label  ? ReportFonts::system(11)
                            : primitive.font == DrawingPrimitive::Font::Spot ? ReportFonts::system(10)
-                                                                             : ReportFonts::helvetica(9);
+                                                                            : ReportFonts::helvetica(9);
         canvas.addText(primitive.rect.translated(origin), primitive.text, font, Qt::AlignHCenter | Qt::AlignTop, false,
                        color);
     }
@@ -277,8 +287,8 @@ void ReportScriptPage::drawPrimitives(const QList<DrawingPrimitive>& primitives,
 void ReportScriptPage::addHeaderForPage(int pageIndex) {
     Production& production = *this->production();
     const double y0 = pageIndex * paperHeight() + topMargin();
-    mutableCanvas().addText(QRectF(leftMargin(), y0, 100, 20), QLocale().toString(printedAt().date(), QLocale::ShortFormat),
-                            ReportFonts::system(10));
+    mutableCanvas().addText(QRectF(leftMargin(), y0, 100, 20),
+                            QLocale().toString(printedAt().date(), QLocale::ShortFormat), ReportFonts::system(10));
     QString title = QStringLiteral("%1 - %2").arg(production.title(), request_.scriptPage);
     if (production.episodes().size() >= 2 && !request_.episodeUUID.isEmpty())
         if (const auto episode = production.get(QStringLiteral("tblEpisode"), request_.episodeUUID))

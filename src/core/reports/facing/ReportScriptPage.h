@@ -29,8 +29,8 @@ public:
         QString scriptPartUUID;
         QRectF rect;
         QStringList lines;
-        int firstLine = 0;   // of the part's lines
-        int partLines = 0;   // lines of the whole part
+        int firstLine = 0;  // of the part's lines
+        int partLines = 0;  // lines of the whole part
     };
 
     static constexpr double kLineHeight = 11;

@@ -72,7 +72,8 @@ TEST_F(FacingCli, PrintsTheFacingAndScriptPagesOfTheDay) {
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--order"_s, u"camera-roll"_s},
          u"DETAILED EDITOR'S LOG"_s},
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--vfx-only"_s}, u"VFX SHOTS"_s},
-        {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, clipLayoutNumber()}, u"Page: 1 (1 of"_s},
+        {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, clipLayoutNumber()},
+         u"Page: 1 (1 of"_s},
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, clipLayoutNumber()},
          u"DETAILED EDITOR'S LOG"_s},
         {{u"--kind"_s, u"facing-lined"_s, u"--day"_s, u"Day 1"_s}, u" - 1"_s},
@@ -117,12 +118,13 @@ TEST_F(FacingCli, BadRequestsFailAndLeaveTheOutputAlone) {
 
 TEST_F(FacingCli, ReportOptionsTakeTheFacingPageStrings) {
     const QString states = QStringList(27, u"0"_s).join(u'|');
-    const CliResult set = run({u"report-options"_s, file(u"demo.kestrixss"_s),
-                               u"KESTRIXReportOptionsFacingPages=WRAP|"_s + states});
+    const CliResult set =
+        run({u"report-options"_s, file(u"demo.kestrixss"_s), u"KESTRIXReportOptionsFacingPages=WRAP|"_s + states});
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(set.out.toUtf8()).object().value(u"KESTRIXReportOptionsFacingPages"_s).toString(),
               u"WRAP|"_s + states);
-    for (const QString& refused : {u"KESTRIXReportDetailedEditorsLog=A|B|"_s + states, u"KESTRIXReportDetailedEditorsLog=A|1"_s}) {
+    for (const QString& refused :
+         {u"KESTRIXReportDetailedEditorsLog=A|B|"_s + states, u"KESTRIXReportDetailedEditorsLog=A|1"_s}) {
         const CliResult result = run({u"report-options"_s, file(u"demo.kestrixss"_s), refused});
         EXPECT_EQ(result.exitCode, 2) << refused.toStdString();
     }

@@ -72,7 +72,8 @@ TEST_F(FacingOptionsWindow, TheWindowStoresEachSubjectUnderItsOwnKey) {
     };
     const QList<Case> cases = {
         {Subject::FacingPages, FacingPageOptions::facingPagesKey(), u" - Facing Page Options"_s},
-        {Subject::DetailedEditorsLog, FacingPageOptions::detailedEditorsLogKey(), u" - Detailed Editor's Log Options"_s},
+        {Subject::DetailedEditorsLog, FacingPageOptions::detailedEditorsLogKey(),
+         u" - Detailed Editor's Log Options"_s},
     };
     for (const Case& c : cases) {
         FacingPageOptionsController controller(production(), env.ui, c.subject);

@@ -100,8 +100,9 @@ TEST_F(FacingPagination, TheFacingPagePrintsItsHeaderColumnsAndCameraLine) {
 
     const PdfText pdf = PdfText::read(writePdf(*makeFacing(u"12"_s)));
     const QString text = pdf.allText();
-    for (const QString& expected : {u"LINED PAGES"_s, u"Page: 12 (1 of 1)"_s, u"Scene: 12"_s, u"SLATE TAKE DESCRIPTION"_s,
-                                    u"COMMENTS"_s, u"Scene(s): 12"_s, u"Lens: 50mm, Notes: green screen"_s, u"1:05"_s})
+    for (const QString& expected :
+         {u"LINED PAGES"_s, u"Page: 12 (1 of 1)"_s, u"Scene: 12"_s, u"SLATE TAKE DESCRIPTION"_s, u"COMMENTS"_s,
+          u"Scene(s): 12"_s, u"Lens: 50mm, Notes: green screen"_s, u"1:05"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
 }
 

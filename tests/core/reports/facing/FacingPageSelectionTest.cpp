@@ -20,8 +20,8 @@ protected:
             FacingPageRequest request;
             request.stripBoardDayUUID = dayUUID;
             request.scriptPage = page;
-            request.options = FacingPageOptions::fromSetting(
-                production().settingValueForKey(FacingPageOptions::facingPagesKey()));
+            request.options =
+                FacingPageOptions::fromSetting(production().settingValueForKey(FacingPageOptions::facingPagesKey()));
             ReportFacingPage report(production(), request, ReportPageSetup::forProduction(production()), marks);
             QStringList slates;
             for (const ReportClip& clip : report.facingPageItems()) slates << clip.slates;
@@ -31,9 +31,7 @@ protected:
         return listed;
     }
 
-    QString slateOf(ShotWindowController& window) {
-        return window.currentShot()->text(QStringLiteral("slates"));
-    }
+    QString slateOf(ShotWindowController& window) { return window.currentShot()->text(QStringLiteral("slates")); }
 };
 
 TEST_F(FacingSelection, ASetupIsListedOnlyWhereItsLineStarts) {
@@ -72,7 +70,8 @@ TEST_F(FacingSelection, TodaysShotsOnlyLeavesOutOtherDays) {
         bool todaysShotsOnly;
         QString listed;
     };
-    for (const Case& c : {Case{false, u"12:%1,%2"_s.arg(todaySlate, tomorrowSlate)}, Case{true, u"12:"_s + todaySlate}}) {
+    for (const Case& c :
+         {Case{false, u"12:%1,%2"_s.arg(todaySlate, tomorrowSlate)}, Case{true, u"12:"_s + todaySlate}}) {
         FacingPageOptions options;
         options.setOn(FacingPageOptions::TodaysShotsOnly, c.todaysShotsOnly);
         production().setSettingValue(options.toSetting(), FacingPageOptions::facingPagesKey());
