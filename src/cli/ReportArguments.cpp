@@ -47,13 +47,15 @@ ReportKind ReportArguments::kind(const CliArguments& arguments) {
 
 void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& arguments) {
     using Covers = ReportKind::Covers;
-    if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")))
+    // Facing and script pages cover a day or, with --scene, one scene.
+    const bool sceneInsteadOfDay = kind.usesPage && arguments.has(QStringLiteral("scene"));
+    if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")) && !sceneInsteadOfDay)
         throw UsageError(QStringLiteral("The report '%1' needs --day.").arg(kind.name));
     if (kind.covers == Covers::Scene && !arguments.has(QStringLiteral("scene")))
         throw UsageError(QStringLiteral("The report '%1' needs --scene.").arg(kind.name));
     refuseUnless(kind.covers == Covers::Day, arguments, "day", kind);
     refuseUnless(kind.covers == Covers::Day, arguments, "unit", kind);
-    refuseUnless(kind.covers == Covers::Scene, arguments, "scene", kind);
+    refuseUnless(kind.covers == Covers::Scene || kind.usesPage, arguments, "scene", kind);
     refuseUnless(kind.usesStyle || kind.usesLayout || kind.usesPage || kind.usesVfxOnly, arguments, "style", kind);
     refuseUnless(kind.usesOrder, arguments, "order", kind);
     refuseUnless(kind.usesVersion, arguments, "version", kind);
@@ -86,7 +88,7 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     if ((kind.usesLayout || kind.usesPage || kind.usesVfxOnly) && arguments.has(QStringLiteral("style")))
         request.layoutUUID = layoutUUID(production, nonNegative(arguments, "style"));
     request.episodeUUID = episodeUUID(production, arguments);
-    if (kind.covers == ReportKind::Covers::Day) {
+    if (kind.covers == ReportKind::Covers::Day && arguments.has(QStringLiteral("day"))) {
         QString unitUUID;
         if (arguments.has(QStringLiteral("unit"))) {
             const auto unit = ShootDaySchedule(production).unitWithTitle(arguments.option(QStringLiteral("unit")));
@@ -98,7 +100,8 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
         // A day's report covers every episode unless one is named.
         if (!arguments.has(QStringLiteral("episode"))) request.episodeUUID.clear();
     }
-    if (kind.covers == ReportKind::Covers::Scene) request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
+    if (kind.covers == ReportKind::Covers::Scene || (kind.usesPage && arguments.has(QStringLiteral("scene"))))
+        request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
     return request;
 }
 

@@ -124,4 +124,14 @@ QStringList FacingPageSelection::scriptPagesOfDay(const QString& stripBoardDayUU
     return pages;
 }
 
+QStringList FacingPageSelection::scriptPagesOfScene(const QString& sceneUUID) const {
+    QStringList pages;
+    SceneQueries(production_)
+        .eachRow(QStringLiteral(
+                     "SELECT DISTINCT TRIM(pageNumber) FROM tblScriptPart WHERE sceneUUID = ? AND DeletedFlag = 0"),
+                 {sceneUUID}, [&](const SqliteStatement& row) { pages << row.text(0); });
+    sortPages(pages);
+    return pages;
+}
+
 }  // namespace kestrix

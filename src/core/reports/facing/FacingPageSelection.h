@@ -54,6 +54,8 @@ public:
     QStringList linedPagesOfDay(const QString& stripBoardDayUUID);
     // Every script page of the day's scenes, in page order.
     QStringList scriptPagesOfDay(const QString& stripBoardDayUUID) const;
+    // The script pages a scene runs over, in page order.
+    QStringList scriptPagesOfScene(const QString& sceneUUID) const;
 
 private:
     Production& production_;

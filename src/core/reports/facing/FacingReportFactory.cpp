@@ -97,8 +97,9 @@ ReportFactory::Result FacingReportFactory::makeDetailedLog(Production& productio
 ReportFactory::Result FacingReportFactory::makeFacingPages(Production& production, const ReportRequest& request) {
     FacingPageMarks marks;
     FacingPageSelection selection(production, marks);
-    const QStringList pages = request.scriptPage.isEmpty() ? selection.linedPagesOfDay(request.stripBoardDayUUID)
-                                                           : QStringList{request.scriptPage.trimmed()};
+    const QStringList pages = !request.scriptPage.isEmpty()  ? QStringList{request.scriptPage.trimmed()}
+                              : !request.sceneUUID.isEmpty() ? selection.scriptPagesOfScene(request.sceneUUID)
+                                                             : selection.linedPagesOfDay(request.stripBoardDayUUID);
     const ReportPageSetup setup = ReportPageSetup::forProduction(production);
     std::vector<std::unique_ptr<BaseReport>> views;
     for (const QString& page : pages) {
@@ -121,14 +122,15 @@ ReportFactory::Result FacingReportFactory::makeFacingPages(Production& productio
     return {std::move(joined), {}};
 }
 
-// Every script page of the day's scenes (or the one asked for) in page
-// order: the page itself and, for the lined script with facing pages, its
-// facing page when it lists anything.
+// Every script page of the day's scenes, of one scene, or the one asked for,
+// in page order: the page itself and, for the lined script with facing
+// pages, its facing page when it lists anything.
 ReportFactory::Result FacingReportFactory::makeScriptPages(Production& production, const ReportRequest& request) {
     FacingPageMarks marks;
-    const QStringList pages = request.scriptPage.isEmpty()
-                                  ? FacingPageSelection(production, marks).scriptPagesOfDay(request.stripBoardDayUUID)
-                                  : QStringList{request.scriptPage.trimmed()};
+    const FacingPageSelection selection(production, marks);
+    const QStringList pages = !request.scriptPage.isEmpty()  ? QStringList{request.scriptPage.trimmed()}
+                              : !request.sceneUUID.isEmpty() ? selection.scriptPagesOfScene(request.sceneUUID)
+                                                             : selection.scriptPagesOfDay(request.stripBoardDayUUID);
     const ReportPageSetup setup = ReportPageSetup::forProduction(production);
     const bool withFacing = request.kind == kFacingLined;
     std::vector<std::unique_ptr<BaseReport>> views;
@@ -136,7 +138,9 @@ ReportFactory::Result FacingReportFactory::makeScriptPages(Production& productio
         ReportScriptPage::Request script;
         script.stripBoardDayUUID = request.stripBoardDayUUID;
         script.scriptPage = page;
-        script.episodeUUID = request.episodeUUID;
+        script.sceneUUID = request.sceneUUID;
+        // A scene is found among the current scenes of every episode.
+        script.episodeUUID = request.sceneUUID.isEmpty() ? request.episodeUUID : QString();
         script.includeLinesAndNotes = request.kind != kScript;
         script.printedAt = request.printedAt;
         auto scriptPage = std::make_unique<ReportScriptPage>(production, script, setup);
@@ -149,7 +153,7 @@ ReportFactory::Result FacingReportFactory::makeScriptPages(Production& productio
         if (auto view = facingView(production, facing, request.layoutUUID, setup, marks))
             views.push_back(std::move(view));
     }
-    if (views.empty()) return {nullptr, QStringLiteral("The day's scenes have no script pages to print.")};
+    if (views.empty()) return {nullptr, QStringLiteral("There are no script pages to print.")};
     const QString title = withFacing                     ? QStringLiteral("Lined Script with Facing Pages")
                           : request.kind == kLinedScript ? QStringLiteral("Lined Script")
                                                          : QStringLiteral("Script Pages");

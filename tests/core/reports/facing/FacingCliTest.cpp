@@ -79,6 +79,7 @@ TEST_F(FacingCli, PrintsTheFacingAndScriptPagesOfTheDay) {
         {{u"--kind"_s, u"facing-lined"_s, u"--day"_s, u"Day 1"_s}, u" - 1"_s},
         {{u"--kind"_s, u"lined-script"_s, u"--day"_s, u"Day 1"_s, u"--page"_s, u"2"_s}, u" - 2"_s},
         {{u"--kind"_s, u"script"_s, u"--day"_s, u"Day 1"_s}, u" - 1"_s},
+        {{u"--kind"_s, u"facing-lined"_s, u"--scene"_s, u"2"_s}, u" - "_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
@@ -100,6 +101,8 @@ TEST_F(FacingCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"facing-lined"_s}, 2},
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--page"_s, u"1"_s}, 2},
         {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--vfx-only"_s}, 2},
+        {{u"--kind"_s, u"lined-script"_s, u"--scene"_s, u"999"_s}, 1},
+        {{u"--kind"_s, u"detailed-editor-log"_s, u"--scene"_s, u"1"_s}, 2},
     };
     for (const auto& [options, exitCode] : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
