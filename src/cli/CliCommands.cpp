@@ -47,6 +47,8 @@ const char* const kUsage =
     "  report FILE --kind KIND --out F.pdf [--day TITLE [--unit TITLE]] [--scene NUMBER] [--episode N]\n"
     "         [--style N] [--order shot|camera-roll] [--version N] [--all-units]\n"
     "         [--page P] [--vfx-only]\n"
+    "         [--roll R] [--character NAME] [--department TITLE] [--pad TITLE]\n"
+    "         [--revision TITLE] [--previous TITLE]\n"
     "                                                   print a report as PDF\n"
     "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n"
     "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"

@@ -8,6 +8,7 @@
 #include "model/Production.h"
 #include "reports/ReportFactory.h"
 #include "reports/layouts/ReportLayoutStore.h"
+#include "reports/lists/ListReportSubjects.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "ui/PrintableText.h"
 
@@ -32,6 +33,49 @@ int nonNegative(const CliArguments& arguments, const char* option) {
     return value;
 }
 
+// The option that names a list report's subject.
+const char* subjectOption(ReportKind::Subject subject) {
+    switch (subject) {
+        case ReportKind::Subject::CameraRoll: return "roll";
+        case ReportKind::Subject::Character: return "character";
+        case ReportKind::Subject::Department: return "department";
+        case ReportKind::Subject::ScratchPad: return "pad";
+        case ReportKind::Subject::Revision: return "revision";
+        case ReportKind::Subject::None: break;
+    }
+    return "";
+}
+
+void checkSubjectOptions(const ReportKind& kind, const CliArguments& arguments) {
+    using Subject = ReportKind::Subject;
+    for (const Subject subject : {Subject::CameraRoll, Subject::Character, Subject::Department, Subject::ScratchPad, Subject::Revision})
+        refuseUnless(kind.subject == subject, arguments, subjectOption(subject), kind);
+    refuseUnless(kind.subject == Subject::Revision, arguments, "previous", kind);
+    if (kind.subjectRequired && !arguments.has(QString::fromLatin1(subjectOption(kind.subject))))
+        throw UsageError(QStringLiteral("The report '%1' needs --%2.").arg(kind.name, QString::fromLatin1(subjectOption(kind.subject))));
+}
+
+// The subject named on the command line, or "" when none is named.
+QString subjectUUID(const QList<ListReportSubjects::Choice>& choices, const CliArguments& arguments, const char* option,
+                    const char* what) {
+    const QString name = arguments.option(QString::fromLatin1(option));
+    if (!arguments.has(QString::fromLatin1(option))) return {};
+    const auto found = ListReportSubjects::find(choices, name);
+    if (!found) fail(QStringLiteral("No single %1 is named '%2'.").arg(QString::fromLatin1(what), name));
+    return *found;
+}
+
+void resolveSubject(Production& production, const CliArguments& arguments, ReportRequest& request) {
+    const ListReportSubjects subjects(production);
+    request.cameraRollUUID = subjectUUID(subjects.cameraRolls(), arguments, "roll", "camera roll");
+    request.characterUUID = subjectUUID(subjects.characters(), arguments, "character", "character");
+    request.departmentUUID = subjectUUID(subjects.departments(), arguments, "department", "department");
+    request.scratchPadUUID = subjectUUID(subjects.scratchPads(), arguments, "pad", "scratch pad");
+    const QList<ListReportSubjects::Choice> revisions = subjects.scriptRevisions(request.episodeUUID);
+    request.scriptRevisionUUID = subjectUUID(revisions, arguments, "revision", "script revision of the episode");
+    request.previousRevisionUUID = subjectUUID(revisions, arguments, "previous", "script revision of the episode");
+}
+
 }  // namespace
 
 ReportKind ReportArguments::kind(const CliArguments& arguments) {
@@ -49,13 +93,17 @@ void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& a
     using Covers = ReportKind::Covers;
     // Facing and script pages cover a day or, with --scene, one scene.
     const bool sceneInsteadOfDay = kind.usesPage && arguments.has(QStringLiteral("scene"));
+    if (kind.covers == Covers::DayOrScene && arguments.has(QStringLiteral("day")) == arguments.has(QStringLiteral("scene")))
+        throw UsageError(QStringLiteral("The report '%1' needs either --day or --scene.").arg(kind.name));
     if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")) && !sceneInsteadOfDay)
         throw UsageError(QStringLiteral("The report '%1' needs --day.").arg(kind.name));
     if (kind.covers == Covers::Scene && !arguments.has(QStringLiteral("scene")))
         throw UsageError(QStringLiteral("The report '%1' needs --scene.").arg(kind.name));
-    refuseUnless(kind.covers == Covers::Day, arguments, "day", kind);
-    refuseUnless(kind.covers == Covers::Day, arguments, "unit", kind);
-    refuseUnless(kind.covers == Covers::Scene || kind.usesPage, arguments, "scene", kind);
+    const bool takesDay = kind.covers == Covers::Day || kind.covers == Covers::DayOrScene;
+    refuseUnless(takesDay, arguments, "day", kind);
+    refuseUnless(takesDay, arguments, "unit", kind);
+    refuseUnless(kind.covers == Covers::Scene || kind.covers == Covers::DayOrScene || kind.usesPage, arguments, "scene", kind);
+    checkSubjectOptions(kind, arguments);
     refuseUnless(kind.usesStyle || kind.usesLayout || kind.usesPage || kind.usesVfxOnly, arguments, "style", kind);
     refuseUnless(kind.usesOrder, arguments, "order", kind);
     refuseUnless(kind.usesVersion, arguments, "version", kind);
@@ -88,7 +136,8 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     if ((kind.usesLayout || kind.usesPage || kind.usesVfxOnly) && arguments.has(QStringLiteral("style")))
         request.layoutUUID = layoutUUID(production, nonNegative(arguments, "style"));
     request.episodeUUID = episodeUUID(production, arguments);
-    if (kind.covers == ReportKind::Covers::Day && arguments.has(QStringLiteral("day"))) {
+    const bool takesDay = kind.covers == ReportKind::Covers::Day || kind.covers == ReportKind::Covers::DayOrScene;
+    if (takesDay && arguments.has(QStringLiteral("day"))) {
         QString unitUUID;
         if (arguments.has(QStringLiteral("unit"))) {
             const auto unit = ShootDaySchedule(production).unitWithTitle(arguments.option(QStringLiteral("unit")));
@@ -100,8 +149,9 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
         // A day's report covers every episode unless one is named.
         if (!arguments.has(QStringLiteral("episode"))) request.episodeUUID.clear();
     }
-    if (kind.covers == ReportKind::Covers::Scene || (kind.usesPage && arguments.has(QStringLiteral("scene"))))
-        request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
+    // Only kinds that take a scene get this far with --scene.
+    if (arguments.has(QStringLiteral("scene"))) request.sceneUUID = sceneUUID(production, request.episodeUUID, arguments);
+    resolveSubject(production, arguments, request);
     return request;
 }
 

@@ -7,6 +7,7 @@
 #include "reports/facing/FacingReportFactory.h"
 #include "reports/layouts/LayoutEditorLogFactory.h"
 #include "reports/layouts/ReportLayoutStore.h"
+#include "reports/lists/ListReportFactory.h"
 #include "reports/progress/ProgressReportFactory.h"
 
 namespace kestrix {
@@ -65,6 +66,7 @@ const QList<ReportKind>& ReportFactory::kinds() {
         all << ReportKind{QStringLiteral("episode-log"), QStringLiteral("Editor's Log by Scene"), Covers::Episode};
         all << ReportKind{QStringLiteral("editor-report"), QStringLiteral("Editor Report"), Covers::Episode};
         all << FacingReportFactory::kinds();
+        all << ListReportFactory::kinds();
         return all;
     }();
     return list;
@@ -81,6 +83,7 @@ ReportFactory::Result ReportFactory::make(Production& production, const ReportRe
     const auto found = kind(request.kind);
     if (!found) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     if (FacingReportFactory::makes(found->name)) return FacingReportFactory::make(production, request);
+    if (ListReportFactory::makes(found->name)) return ListReportFactory::make(production, request);
     if (found->usesStyle) return makeProgressReport(production, request, *found);
     if (found->usesLayout) return makeLayoutLog(production, request, *found);
     return makeEditorLog(production, request, *found);

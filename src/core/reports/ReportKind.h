@@ -6,7 +6,9 @@ namespace kestrix {
 
 // One report the system prints, as menus and the command line name it.
 struct ReportKind {
-    enum class Covers { Day, Scene, Episode };
+    enum class Covers { Day, Scene, Episode, DayOrScene };
+    // The record a list report is about, named by its own option.
+    enum class Subject { None, CameraRoll, Character, Department, ScratchPad, Revision };
 
     QString name;   // command-line name
     QString title;  // menu title
@@ -19,6 +21,9 @@ struct ReportKind {
     // Facing pages and script pages
     bool usesPage = false;     // narrowed to one script page
     bool usesVfxOnly = false;  // VFX shots only
+    // The list reports
+    Subject subject = Subject::None;
+    bool subjectRequired = false;  // false: the report covers all when none is named
 };
 
 }  // namespace kestrix

@@ -20,6 +20,13 @@ struct ReportRequest {
     QString scriptPage;        // one script page; "" for every page of the day
     bool vfxOnly = false;      // the detailed editor's log of VFX shots
     QDateTime printedAt;
+    // The subject of a list report: "" when the kind has none or covers all.
+    QString cameraRollUUID;
+    QString characterUUID;
+    QString departmentUUID;
+    QString scratchPadUUID;
+    QString scriptRevisionUUID;    // "" for the episode's current revision
+    QString previousRevisionUUID;  // "" for the one before it
 };
 
 }  // namespace kestrix

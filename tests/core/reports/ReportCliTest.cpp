@@ -69,6 +69,9 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"wrap"_s, u"--day"_s, u"Day 1"_s, u"--all-units"_s},
         {u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s},
         {u"--kind"_s, u"editor-log-red-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, layoutNumber(u"clip"_s)},
+        // The list reports
+        {u"--kind"_s, u"camera-rolls"_s},
+        {u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"a1"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -102,6 +105,10 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"progress"_s, u"--day"_s, u"Day 1"_s, u"--order"_s, u"shot"_s}, 2},
         {{u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, layoutNumber(u"scene"_s)}, 1},
         {{u"--kind"_s, u"editor-log-layout"_s, u"--day"_s, u"Day 1"_s, u"--style"_s, u"99"_s}, 1},
+        // The list reports
+        {{u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"Z9"_s}, 1},
+        {{u"--kind"_s, u"camera-rolls"_s, u"--day"_s, u"Day 1"_s}, 2},
+        {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--roll"_s, u"A1"_s}, 2},
     };
     for (const auto& [options, exitCode] : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());

@@ -35,6 +35,16 @@ QList<ReportClip> ReportClipQueries::clipsOfEpisode(const QString& episodeUUID) 
         {episodeUUID}, QStringLiteral("shotOrder, rowid")));
 }
 
+QList<ReportClip> ReportClipQueries::clipsOfCameraRoll(const QString& cameraRollUUID) {
+    const QString anyRoll = cameraRollUUID.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("c.cameraRollUUID = ?");
+    return clipsOfShots(production_.store().select(
+        QStringLiteral("tblShot"),
+        QStringLiteral("shotUUID IN (SELECT t.shotUUID FROM tblClip c JOIN tblTakeCameraSetting tcs ON "
+                       "tcs.takeCameraSettingUUID = c.takeCameraSettingUUID JOIN tblTake t ON t.takeUUID = tcs.takeUUID "
+                       "WHERE c.DeletedFlag = 0 AND ") + anyRoll + QLatin1Char(')') + kLive,
+        cameraRollUUID.isEmpty() ? QVariantList{} : QVariantList{cameraRollUUID}, QStringLiteral("shotOrder, rowid")));
+}
+
 QString ReportClipQueries::unitOfDay(const QString& stripBoardDayUUID) {
     const auto known = unitOfDay_.constFind(stripBoardDayUUID);
     if (known != unitOfDay_.constEnd()) return *known;

@@ -22,6 +22,8 @@ public:
     QList<ReportClip> clipsOfScene(const QString& sceneUUID);
     // Every clip of a setup that names a scene of the episode.
     QList<ReportClip> clipsOfEpisode(const QString& episodeUUID);
+    // Every clip of a setup with a clip on the camera roll ("" for every roll).
+    QList<ReportClip> clipsOfCameraRoll(const QString& cameraRollUUID);
 
     // The unit of a shoot day ("" when the day is not on a strip board).
     QString unitOfDay(const QString& stripBoardDayUUID);

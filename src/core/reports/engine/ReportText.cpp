@@ -33,6 +33,11 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("SA"), QStringLiteral("SA")},
         {QStringLiteral("CT"), QStringLiteral("CT")},
         {QStringLiteral("ISO"), QStringLiteral("ISO")},
+        // Roll, timing and breakdown lists
+        {QStringLiteral("CAMERAROLL"), QStringLiteral("Camera Roll")},
+        {QStringLiteral("FILMSTOCK"), QStringLiteral("Film Stock")},
+        {QStringLiteral("PROCESSING"), QStringLiteral("Processing")},
+        {QStringLiteral("SOUNDROLL"), QStringLiteral("Sound Roll")},
         // Scene rows
         {QStringLiteral("OMITTEDASOF"), QStringLiteral("Omitted as of")},
         {QStringLiteral("SUNDAYABBR"), QStringLiteral("Sun")},

@@ -1,0 +1,46 @@
+#include "reports/lists/ListReportFactory.h"
+
+#include "model/Production.h"
+#include "reports/engine/ReportPageSetup.h"
+#include "reports/lists/ReportCameraRolls.h"
+
+namespace kestrix {
+
+namespace {
+
+using Covers = ReportKind::Covers;
+using Subject = ReportKind::Subject;
+
+ReportKind listKind(const char* name, const char* title, Covers covers, Subject subject = Subject::None,
+                    bool subjectRequired = false) {
+    ReportKind kind{QString::fromLatin1(name), QString::fromLatin1(title), covers};
+    kind.subject = subject;
+    kind.subjectRequired = subjectRequired;
+    return kind;
+}
+
+}  // namespace
+
+QList<ReportKind> ListReportFactory::kinds() {
+    return {
+        listKind("camera-rolls", "Camera Rolls", Covers::Episode, Subject::CameraRoll),
+    };
+}
+
+bool ListReportFactory::makes(const QString& kindName) {
+    for (const ReportKind& kind : kinds())
+        if (kind.name == kindName) return true;
+    return false;
+}
+
+ReportFactory::Result ListReportFactory::make(Production& production, const ReportRequest& request) {
+    const ReportPageSetup setup = ReportPageSetup::forProduction(production);
+    std::unique_ptr<BaseReport> report;
+    if (request.kind == QLatin1String("camera-rolls"))
+        report = std::make_unique<ReportCameraRolls>(production, request.cameraRollUUID, setup, request.printedAt);
+    if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
+    report->build();
+    return {std::move(report), {}};
+}
+
+}  // namespace kestrix
