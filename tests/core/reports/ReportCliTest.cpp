@@ -72,6 +72,8 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         // The list reports
         {u"--kind"_s, u"camera-rolls"_s},
         {u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"a1"_s},
+        {u"--kind"_s, u"sound-rolls"_s, u"--day"_s, u"Day 1"_s},
+        {u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 1"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -108,6 +110,8 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         // The list reports
         {{u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"Z9"_s}, 1},
         {{u"--kind"_s, u"camera-rolls"_s, u"--day"_s, u"Day 1"_s}, 2},
+        {{u"--kind"_s, u"sound-rolls"_s}, 2},
+        {{u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 99"_s}, 1},
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--roll"_s, u"A1"_s}, 2},
     };
     for (const auto& [options, exitCode] : cases) {

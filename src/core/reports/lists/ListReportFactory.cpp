@@ -3,6 +3,8 @@
 #include "model/Production.h"
 #include "reports/engine/ReportPageSetup.h"
 #include "reports/lists/ReportCameraRolls.h"
+#include "reports/lists/ReportSoundRolls.h"
+#include "reports/lists/ReportWildTracks.h"
 
 namespace kestrix {
 
@@ -24,6 +26,8 @@ ReportKind listKind(const char* name, const char* title, Covers covers, Subject 
 QList<ReportKind> ListReportFactory::kinds() {
     return {
         listKind("camera-rolls", "Camera Rolls", Covers::Episode, Subject::CameraRoll),
+        listKind("sound-rolls", "Sound Rolls", Covers::Day),
+        listKind("wild-tracks", "Wild Tracks", Covers::Day),
     };
 }
 
@@ -38,6 +42,10 @@ ReportFactory::Result ListReportFactory::make(Production& production, const Repo
     std::unique_ptr<BaseReport> report;
     if (request.kind == QLatin1String("camera-rolls"))
         report = std::make_unique<ReportCameraRolls>(production, request.cameraRollUUID, setup, request.printedAt);
+    if (request.kind == QLatin1String("sound-rolls"))
+        report = std::make_unique<ReportSoundRolls>(production, request.stripBoardDayUUID, setup, request.printedAt);
+    if (request.kind == QLatin1String("wild-tracks"))
+        report = std::make_unique<ReportWildTracks>(production, request.stripBoardDayUUID, setup, request.printedAt);
     if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     report->build();
     return {std::move(report), {}};
