@@ -74,6 +74,7 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"a1"_s},
         {u"--kind"_s, u"sound-rolls"_s, u"--day"_s, u"Day 1"_s},
         {u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 1"_s},
+        {u"--kind"_s, u"timing"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());

@@ -38,6 +38,8 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("FILMSTOCK"), QStringLiteral("Film Stock")},
         {QStringLiteral("PROCESSING"), QStringLiteral("Processing")},
         {QStringLiteral("SOUNDROLL"), QStringLiteral("Sound Roll")},
+        {QStringLiteral("ACTTOTALS"), QStringLiteral("Act Totals")},
+        {QStringLiteral("TOTALS"), QStringLiteral("Totals")},
         // Scene rows
         {QStringLiteral("OMITTEDASOF"), QStringLiteral("Omitted as of")},
         {QStringLiteral("SUNDAYABBR"), QStringLiteral("Sun")},

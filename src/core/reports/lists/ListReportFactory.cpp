@@ -4,6 +4,7 @@
 #include "reports/engine/ReportPageSetup.h"
 #include "reports/lists/ReportCameraRolls.h"
 #include "reports/lists/ReportSoundRolls.h"
+#include "reports/lists/ReportTiming.h"
 #include "reports/lists/ReportWildTracks.h"
 
 namespace kestrix {
@@ -21,6 +22,13 @@ ReportKind listKind(const char* name, const char* title, Covers covers, Subject 
     return kind;
 }
 
+// The request's episode, or the production's first.
+QString episodeOf(Production& production, const ReportRequest& request) {
+    if (!request.episodeUUID.isEmpty()) return request.episodeUUID;
+    const QList<Record> episodes = production.episodes();
+    return episodes.isEmpty() ? QString() : episodes.first().uuid();
+}
+
 }  // namespace
 
 QList<ReportKind> ListReportFactory::kinds() {
@@ -28,6 +36,7 @@ QList<ReportKind> ListReportFactory::kinds() {
         listKind("camera-rolls", "Camera Rolls", Covers::Episode, Subject::CameraRoll),
         listKind("sound-rolls", "Sound Rolls", Covers::Day),
         listKind("wild-tracks", "Wild Tracks", Covers::Day),
+        listKind("timing", "Timing Report", Covers::Episode),
     };
 }
 
@@ -46,6 +55,8 @@ ReportFactory::Result ListReportFactory::make(Production& production, const Repo
         report = std::make_unique<ReportSoundRolls>(production, request.stripBoardDayUUID, setup, request.printedAt);
     if (request.kind == QLatin1String("wild-tracks"))
         report = std::make_unique<ReportWildTracks>(production, request.stripBoardDayUUID, setup, request.printedAt);
+    if (request.kind == QLatin1String("timing"))
+        report = std::make_unique<ReportTiming>(production, episodeOf(production, request), setup, request.printedAt);
     if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     report->build();
     return {std::move(report), {}};
