@@ -44,6 +44,10 @@ const QList<ReportOptions::Option>& ReportOptions::options() {
         // Facing pages and the detailed editor's log: title and 27 states
         {FacingPageOptions::facingPagesKey(), {}},
         {FacingPageOptions::detailedEditorsLogKey(), {}},
+        // The list reports
+        flag(keys::CoverageIncludeAllPhotosFlag),
+        flag(keys::ShowCharacterNumberOnBreakdownFlag),
+        flag(keys::IncludeCharacterListWithBreakdownFlag),
     };
     return list;
 }

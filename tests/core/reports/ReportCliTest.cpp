@@ -75,6 +75,8 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"sound-rolls"_s, u"--day"_s, u"Day 1"_s},
         {u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 1"_s},
         {u"--kind"_s, u"timing"_s},
+        {u"--kind"_s, u"coverage"_s, u"--day"_s, u"Day 1"_s},
+        {u"--kind"_s, u"coverage"_s, u"--scene"_s, u"1"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -112,6 +114,8 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"camera-rolls"_s, u"--roll"_s, u"Z9"_s}, 1},
         {{u"--kind"_s, u"camera-rolls"_s, u"--day"_s, u"Day 1"_s}, 2},
         {{u"--kind"_s, u"sound-rolls"_s}, 2},
+        {{u"--kind"_s, u"coverage"_s}, 2},
+        {{u"--kind"_s, u"coverage"_s, u"--scene"_s, u"999"_s}, 1},
         {{u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 99"_s}, 1},
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--roll"_s, u"A1"_s}, 2},
     };

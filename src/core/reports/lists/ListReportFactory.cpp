@@ -3,6 +3,7 @@
 #include "model/Production.h"
 #include "reports/engine/ReportPageSetup.h"
 #include "reports/lists/ReportCameraRolls.h"
+#include "reports/lists/ReportCoverage.h"
 #include "reports/lists/ReportSoundRolls.h"
 #include "reports/lists/ReportTiming.h"
 #include "reports/lists/ReportWildTracks.h"
@@ -37,6 +38,7 @@ QList<ReportKind> ListReportFactory::kinds() {
         listKind("sound-rolls", "Sound Rolls", Covers::Day),
         listKind("wild-tracks", "Wild Tracks", Covers::Day),
         listKind("timing", "Timing Report", Covers::Episode),
+        listKind("coverage", "Coverage", Covers::DayOrScene),
     };
 }
 
@@ -57,6 +59,9 @@ ReportFactory::Result ListReportFactory::make(Production& production, const Repo
         report = std::make_unique<ReportWildTracks>(production, request.stripBoardDayUUID, setup, request.printedAt);
     if (request.kind == QLatin1String("timing"))
         report = std::make_unique<ReportTiming>(production, episodeOf(production, request), setup, request.printedAt);
+    if (request.kind == QLatin1String("coverage"))
+        report = std::make_unique<ReportCoverage>(production, request.stripBoardDayUUID, request.sceneUUID, setup,
+                                                  request.printedAt);
     if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     report->build();
     return {std::move(report), {}};
