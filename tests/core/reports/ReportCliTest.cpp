@@ -77,6 +77,8 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"timing"_s},
         {u"--kind"_s, u"coverage"_s, u"--day"_s, u"Day 1"_s},
         {u"--kind"_s, u"coverage"_s, u"--scene"_s, u"1"_s},
+        {u"--kind"_s, u"breakdown-short"_s},
+        {u"--kind"_s, u"breakdown-long"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -115,6 +117,8 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"camera-rolls"_s, u"--day"_s, u"Day 1"_s}, 2},
         {{u"--kind"_s, u"sound-rolls"_s}, 2},
         {{u"--kind"_s, u"coverage"_s}, 2},
+        {{u"--kind"_s, u"character-breakdown"_s}, 2},
+        {{u"--kind"_s, u"character-breakdown"_s, u"--character"_s, u"NOBODY"_s}, 1},
         {{u"--kind"_s, u"coverage"_s, u"--scene"_s, u"999"_s}, 1},
         {{u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 99"_s}, 1},
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--roll"_s, u"A1"_s}, 2},

@@ -40,6 +40,8 @@ const QHash<QString, QString>& table() {
         {QStringLiteral("SOUNDROLL"), QStringLiteral("Sound Roll")},
         {QStringLiteral("ACTTOTALS"), QStringLiteral("Act Totals")},
         {QStringLiteral("TOTALS"), QStringLiteral("Totals")},
+        {QStringLiteral("QUESTIONS"), QStringLiteral("Questions")},
+        {QStringLiteral("CHARACTERS"), QStringLiteral("Characters")},
         // Scene rows
         {QStringLiteral("OMITTEDASOF"), QStringLiteral("Omitted as of")},
         {QStringLiteral("SUNDAYABBR"), QStringLiteral("Sun")},

@@ -2,6 +2,7 @@
 
 #include "model/Production.h"
 #include "reports/engine/ReportPageSetup.h"
+#include "reports/lists/ReportBreakdown.h"
 #include "reports/lists/ReportCameraRolls.h"
 #include "reports/lists/ReportCoverage.h"
 #include "reports/lists/ReportSoundRolls.h"
@@ -39,6 +40,9 @@ QList<ReportKind> ListReportFactory::kinds() {
         listKind("wild-tracks", "Wild Tracks", Covers::Day),
         listKind("timing", "Timing Report", Covers::Episode),
         listKind("coverage", "Coverage", Covers::DayOrScene),
+        listKind("breakdown-short", "Short Form Breakdown", Covers::Episode),
+        listKind("breakdown-long", "Long Form Breakdown", Covers::Episode),
+        listKind("character-breakdown", "Character Breakdown", Covers::Episode, Subject::Character, true),
     };
 }
 
@@ -62,6 +66,13 @@ ReportFactory::Result ListReportFactory::make(Production& production, const Repo
     if (request.kind == QLatin1String("coverage"))
         report = std::make_unique<ReportCoverage>(production, request.stripBoardDayUUID, request.sceneUUID, setup,
                                                   request.printedAt);
+    if (request.kind.contains(QLatin1String("breakdown"))) {
+        const ReportBreakdown::Form form = request.kind == QLatin1String("breakdown-short") ? ReportBreakdown::Form::Short
+                                           : request.kind == QLatin1String("breakdown-long") ? ReportBreakdown::Form::Long
+                                                                                              : ReportBreakdown::Form::Character;
+        report = std::make_unique<ReportBreakdown>(production, episodeOf(production, request), form, request.characterUUID, setup,
+                                                   request.printedAt);
+    }
     if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     report->build();
     return {std::move(report), {}};
