@@ -4,6 +4,11 @@
 #include "reports/engine/ReportPageSetup.h"
 #include "reports/lists/ReportBreakdown.h"
 #include "reports/lists/ReportCameraRolls.h"
+#include "reports/lists/ReportCharacterOwedScenes.h"
+#include "reports/lists/ReportDepartmentBreakdown.h"
+#include "reports/lists/ReportElementBreakdown.h"
+#include "reports/lists/ReportScratchPadNotes.h"
+#include "reports/lists/ReportScriptRevisionDifferential.h"
 #include "reports/lists/ReportCoverage.h"
 #include "reports/lists/ReportSoundRolls.h"
 #include "reports/lists/ReportTiming.h"
@@ -43,6 +48,11 @@ QList<ReportKind> ListReportFactory::kinds() {
         listKind("breakdown-short", "Short Form Breakdown", Covers::Episode),
         listKind("breakdown-long", "Long Form Breakdown", Covers::Episode),
         listKind("character-breakdown", "Character Breakdown", Covers::Episode, Subject::Character, true),
+        listKind("element-breakdown", "Element Breakdown", Covers::Episode, Subject::Character, true),
+        listKind("department-breakdown", "Department Breakdown", Covers::Episode, Subject::Department, true),
+        listKind("owed-scenes", "Character Owed Scenes", Covers::Episode, Subject::Character, true),
+        listKind("scratch-pad", "Scratch Pad Notes", Covers::Episode, Subject::ScratchPad, true),
+        listKind("revision-differential", "Script Revision Differential", Covers::Episode, Subject::Revision, true),
     };
 }
 
@@ -66,13 +76,25 @@ ReportFactory::Result ListReportFactory::make(Production& production, const Repo
     if (request.kind == QLatin1String("coverage"))
         report = std::make_unique<ReportCoverage>(production, request.stripBoardDayUUID, request.sceneUUID, setup,
                                                   request.printedAt);
-    if (request.kind.contains(QLatin1String("breakdown"))) {
+    if (request.kind == QLatin1String("element-breakdown"))
+        report = std::make_unique<ReportElementBreakdown>(production, request.characterUUID, setup, request.printedAt);
+    else if (request.kind == QLatin1String("department-breakdown"))
+        report = std::make_unique<ReportDepartmentBreakdown>(production, request.departmentUUID, setup, request.printedAt);
+    else if (request.kind.contains(QLatin1String("breakdown"))) {
         const ReportBreakdown::Form form = request.kind == QLatin1String("breakdown-short") ? ReportBreakdown::Form::Short
                                            : request.kind == QLatin1String("breakdown-long") ? ReportBreakdown::Form::Long
                                                                                               : ReportBreakdown::Form::Character;
         report = std::make_unique<ReportBreakdown>(production, episodeOf(production, request), form, request.characterUUID, setup,
                                                    request.printedAt);
     }
+    if (request.kind == QLatin1String("owed-scenes"))
+        report = std::make_unique<ReportCharacterOwedScenes>(production, request.characterUUID, setup, request.printedAt);
+    if (request.kind == QLatin1String("scratch-pad"))
+        report = std::make_unique<ReportScratchPadNotes>(production, request.scratchPadUUID, setup, request.printedAt);
+    if (request.kind == QLatin1String("revision-differential"))
+        report = std::make_unique<ReportScriptRevisionDifferential>(production, episodeOf(production, request),
+                                                                    request.scriptRevisionUUID, request.previousRevisionUUID,
+                                                                    setup, request.printedAt);
     if (!report) return {nullptr, QStringLiteral("There is no report of the kind '%1'.").arg(request.kind)};
     report->build();
     return {std::move(report), {}};
