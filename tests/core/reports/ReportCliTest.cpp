@@ -79,6 +79,11 @@ TEST_F(ReportCli, PrintsEachKindOfTheDayAndTellsWhatItWrote) {
         {u"--kind"_s, u"coverage"_s, u"--scene"_s, u"1"_s},
         {u"--kind"_s, u"breakdown-short"_s},
         {u"--kind"_s, u"breakdown-long"_s},
+        {u"--kind"_s, u"department-breakdown"_s, u"--department"_s, u"continuity"_s},
+        {u"--kind"_s, u"character-breakdown"_s, u"--character"_s, u"MAREN"_s},
+        {u"--kind"_s, u"element-breakdown"_s, u"--character"_s, u"maren"_s},
+        {u"--kind"_s, u"owed-scenes"_s, u"--character"_s, u"MAREN"_s},
+        {u"--kind"_s, u"revision-differential"_s, u"--revision"_s, u"WHITE"_s},
     };
     for (const QStringList& options : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
@@ -119,6 +124,14 @@ TEST_F(ReportCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"coverage"_s}, 2},
         {{u"--kind"_s, u"character-breakdown"_s}, 2},
         {{u"--kind"_s, u"character-breakdown"_s, u"--character"_s, u"NOBODY"_s}, 1},
+        {{u"--kind"_s, u"element-breakdown"_s}, 2},
+        {{u"--kind"_s, u"owed-scenes"_s, u"--department"_s, u"Continuity"_s}, 2},
+        {{u"--kind"_s, u"department-breakdown"_s, u"--department"_s, u"Catering on Mars"_s}, 1},
+        {{u"--kind"_s, u"scratch-pad"_s}, 2},
+        {{u"--kind"_s, u"scratch-pad"_s, u"--pad"_s, u"Nothing"_s}, 1},
+        {{u"--kind"_s, u"revision-differential"_s}, 2},
+        {{u"--kind"_s, u"revision-differential"_s, u"--revision"_s, u"PINK"_s}, 1},
+        {{u"--kind"_s, u"timing"_s, u"--previous"_s, u"WHITE"_s}, 2},
         {{u"--kind"_s, u"coverage"_s, u"--scene"_s, u"999"_s}, 1},
         {{u"--kind"_s, u"wild-tracks"_s, u"--day"_s, u"Day 99"_s}, 1},
         {{u"--kind"_s, u"editor-log"_s, u"--day"_s, u"Day 1"_s, u"--roll"_s, u"A1"_s}, 2},
