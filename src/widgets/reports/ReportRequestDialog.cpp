@@ -12,6 +12,7 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "reports/layouts/ReportLayoutStore.h"
+#include "reports/lists/ListReportSubjects.h"
 #include "shootdays/ShootDaySchedule.h"
 #include "shots/ShotQueries.h"
 
@@ -22,13 +23,15 @@ ReportRequestDialog::ReportRequestDialog(Production& production, const ReportKin
     : QDialog(parent), production_(production), kind_(kind) {
     setWindowTitle(kind.title);
     form_ = new QFormLayout(this);
-    if (kind.covers == ReportKind::Covers::Day) addDayChoice(currentDayUUID);
+    if (kind.covers == ReportKind::Covers::Day || kind.covers == ReportKind::Covers::DayOrScene) addDayChoice(currentDayUUID);
     if (kind.covers != ReportKind::Covers::Day || production.episodes().size() >= 2) addEpisodeChoice(currentEpisodeUUID);
-    if (kind.covers == ReportKind::Covers::Scene) {
+    if (kind.covers == ReportKind::Covers::Scene || kind.covers == ReportKind::Covers::DayOrScene) {
         scene_ = new QLineEdit(this);
         scene_->setObjectName(QStringLiteral("scene"));
+        if (kind.covers == ReportKind::Covers::DayOrScene) scene_->setPlaceholderText(QStringLiteral("or the whole day"));
         form_->addRow(QStringLiteral("Scene:"), scene_);
     }
+    addSubjectChoice(currentEpisodeUUID);
     if (kind.usesStyle) {
         style_ = new QSpinBox(this);
         style_->setObjectName(QStringLiteral("style"));
@@ -109,6 +112,54 @@ void ReportRequestDialog::addEpisodeChoice(const QString& currentEpisodeUUID) {
     form_->addRow(QStringLiteral("Episode:"), episode_);
 }
 
+void ReportRequestDialog::addSubjectChoice(const QString& currentEpisodeUUID) {
+    using Subject = ReportKind::Subject;
+    if (kind_.subject == Subject::None) return;
+    const ListReportSubjects subjects(production_);
+    QList<ListReportSubjects::Choice> choices;
+    QString label;
+    switch (kind_.subject) {
+        case Subject::CameraRoll: choices = subjects.cameraRolls(), label = QStringLiteral("Camera roll:"); break;
+        case Subject::Character: choices = subjects.characters(), label = QStringLiteral("Character:"); break;
+        case Subject::Department: choices = subjects.departments(), label = QStringLiteral("Department:"); break;
+        case Subject::ScratchPad: choices = subjects.scratchPads(), label = QStringLiteral("Scratch pad:"); break;
+        case Subject::Revision: {
+            QString episodeUUID = currentEpisodeUUID;
+            if (episodeUUID.isEmpty() && !production_.episodes().isEmpty()) episodeUUID = production_.episodes().first().uuid();
+            choices = subjects.scriptRevisions(episodeUUID);
+            label = QStringLiteral("Revision:");
+            break;
+        }
+        case Subject::None: break;
+    }
+    subject_ = new QComboBox(this);
+    subject_->setObjectName(QStringLiteral("subject"));
+    if (!kind_.subjectRequired) subject_->addItem(QStringLiteral("All"), QString());
+    for (const ListReportSubjects::Choice& choice : choices) subject_->addItem(choice.name, choice.uuid);
+    if (kind_.subject == Subject::Revision) subject_->setCurrentIndex(subject_->count() - 1);
+    form_->addRow(label, subject_);
+    if (kind_.subject != Subject::Revision) return;
+    previous_ = new QComboBox(this);
+    previous_->setObjectName(QStringLiteral("previous"));
+    previous_->addItem(QStringLiteral("The one before"), QString());
+    for (const ListReportSubjects::Choice& choice : choices) previous_->addItem(choice.name, choice.uuid);
+    form_->addRow(QStringLiteral("Compared with:"), previous_);
+}
+
+void ReportRequestDialog::setSubject(ReportRequest& request) const {
+    if (!subject_) return;
+    const QString uuid = subject_->currentData().toString();
+    switch (kind_.subject) {
+        case ReportKind::Subject::CameraRoll: request.cameraRollUUID = uuid; break;
+        case ReportKind::Subject::Character: request.characterUUID = uuid; break;
+        case ReportKind::Subject::Department: request.departmentUUID = uuid; break;
+        case ReportKind::Subject::ScratchPad: request.scratchPadUUID = uuid; break;
+        case ReportKind::Subject::Revision: request.scriptRevisionUUID = uuid; break;
+        case ReportKind::Subject::None: break;
+    }
+    if (previous_) request.previousRevisionUUID = previous_->currentData().toString();
+}
+
 QString ReportRequestDialog::sceneNumber() const { return scene_ ? scene_->text().trimmed() : QString(); }
 
 ReportRequest ReportRequestDialog::request() const {
@@ -119,7 +170,8 @@ ReportRequest ReportRequestDialog::request() const {
     if (episode_) request.episodeUUID = episode_->currentData().toString();
     else if (!production_.episodes().isEmpty() && kind_.covers != ReportKind::Covers::Day)
         request.episodeUUID = production_.episodes().first().uuid();
-    if (scene_) {
+    if (scene_ && kind_.covers == ReportKind::Covers::DayOrScene && !sceneNumber().isEmpty()) request.stripBoardDayUUID.clear();
+    if (scene_ && !sceneNumber().isEmpty()) {
         const auto scene = ShotQueries(production_).currentSceneForNumber(request.episodeUUID, sceneNumber());
         if (scene) request.sceneUUID = scene->uuid();
     }
@@ -130,11 +182,13 @@ ReportRequest ReportRequestDialog::request() const {
     if (allUnits_) request.allUnits = allUnits_->isChecked();
     if (page_) request.scriptPage = page_->text().trimmed();
     if (vfxOnly_) request.vfxOnly = vfxOnly_->isChecked();
+    setSubject(request);
     return request;
 }
 
 void ReportRequestDialog::accept() {
-    if (day_ && day_->currentIndex() < 0) {
+    const bool sceneInstead = kind_.covers == ReportKind::Covers::DayOrScene && !sceneNumber().isEmpty();
+    if (day_ && day_->currentIndex() < 0 && !sceneInstead) {
         QMessageBox::information(this, windowTitle(), QStringLiteral("The production has no shoot day to report on."));
         return;
     }
@@ -142,7 +196,11 @@ void ReportRequestDialog::accept() {
         QMessageBox::information(this, windowTitle(), QStringLiteral("The production has no clip-row report layout."));
         return;
     }
-    if (scene_ && request().sceneUUID.isEmpty()) {
+    if (subject_ && kind_.subjectRequired && subject_->currentIndex() < 0) {
+        QMessageBox::information(this, windowTitle(), QStringLiteral("There is nothing of that kind to report on."));
+        return;
+    }
+    if (scene_ && (kind_.covers == ReportKind::Covers::Scene || sceneInstead) && request().sceneUUID.isEmpty()) {
         QMessageBox::information(this, windowTitle(),
                                  QStringLiteral("No current scene is numbered '%1'.").arg(sceneNumber()));
         return;

@@ -32,6 +32,9 @@ private:
     void addDayChoice(const QString& currentDayUUID);
     void addFacingChoices();
     void addEpisodeChoice(const QString& currentEpisodeUUID);
+    // The roll, character, department, pad or revisions a list report is about.
+    void addSubjectChoice(const QString& currentEpisodeUUID);
+    void setSubject(ReportRequest& request) const;
     void accept() override;
 
     Production& production_;
@@ -47,6 +50,8 @@ private:
     QCheckBox* allUnits_ = nullptr;
     QLineEdit* page_ = nullptr;
     QCheckBox* vfxOnly_ = nullptr;
+    QComboBox* subject_ = nullptr;
+    QComboBox* previous_ = nullptr;
 };
 
 }  // namespace kestrix

@@ -40,11 +40,11 @@ QString episodeOf(Production& production, const ReportRequest& request) {
 
 QList<ReportKind> ListReportFactory::kinds() {
     return {
-        listKind("camera-rolls", "Camera Rolls", Covers::Episode, Subject::CameraRoll),
         listKind("sound-rolls", "Sound Rolls", Covers::Day),
         listKind("wild-tracks", "Wild Tracks", Covers::Day),
-        listKind("timing", "Timing Report", Covers::Episode),
         listKind("coverage", "Coverage", Covers::DayOrScene),
+        listKind("camera-rolls", "Camera Rolls", Covers::Episode, Subject::CameraRoll),
+        listKind("timing", "Timing Report", Covers::Episode),
         listKind("breakdown-short", "Short Form Breakdown", Covers::Episode),
         listKind("breakdown-long", "Long Form Breakdown", Covers::Episode),
         listKind("character-breakdown", "Character Breakdown", Covers::Episode, Subject::Character, true),
