@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "model/Production.h"
+#include "reports/ReportFactory.h"
 #include "reports/ReportRequest.h"
 #include "shootdays/ShootDaySchedule.h"
 
@@ -46,7 +47,9 @@ QString ReportFileName::caption(const ReportRequest& request) {
         {QStringLiteral("cumulative"), QStringLiteral("Cumulative Progress Report")},
         {QStringLiteral("wrap"), QStringLiteral("Wrap Progress Report")},
     };
-    QString caption = captions.value(request.kind, request.kind);
+    QString caption = captions.value(request.kind);
+    // Any other report is named by its menu title.
+    if (caption.isEmpty()) caption = ReportFactory::kind(request.kind) ? ReportFactory::kind(request.kind)->title : request.kind;
     if (request.sortOrder == 2) caption += QStringLiteral(" by Camera Roll");
     return caption;
 }

@@ -2,6 +2,7 @@
 
 #include "../PdfText.h"
 #include "../ReportFixture.h"
+#include "reports/ReportFileName.h"
 #include "reports/lists/ReportCameraRolls.h"
 
 namespace kestrix::test {
@@ -128,6 +129,12 @@ TEST_F(CameraRolls, ARollOverAPageBreakRepeatsItsBand) {
         EXPECT_LE(item.rect.bottom(), report->bodyBottom(page));
     }
     EXPECT_EQ(takeTexts, 60);
+}
+
+TEST_F(CameraRolls, IsSavedUnderItsMenuTitle) {
+    ReportRequest request;
+    request.kind = u"camera-rolls"_s;
+    EXPECT_EQ(ReportFileName::forRequest(production(), request), production().title() + u" Camera Rolls.pdf"_s);
 }
 
 }  // namespace
