@@ -54,12 +54,33 @@ QString ReportFileName::caption(const ReportRequest& request) {
     return caption;
 }
 
+namespace {
+
+// The character, department, pad or revision a list report is about.
+QString subjectOf(Production& production, const ReportRequest& request) {
+    const struct {
+        const QString& uuid;
+        const char* table;
+        const char* column;
+    } subjects[] = {{request.characterUUID, "tblCharacter", "characterName"},
+                    {request.departmentUUID, "tblDepartment", "title"},
+                    {request.scratchPadUUID, "tblScratchPad", "title"},
+                    {request.scriptRevisionUUID, "tblScriptRevision", "title"}};
+    for (const auto& subject : subjects)
+        if (!subject.uuid.isEmpty())
+            if (const auto record = production.get(QString::fromLatin1(subject.table), subject.uuid))
+                return record->text(QString::fromLatin1(subject.column));
+    return {};
+}
+
+}  // namespace
+
 QString ReportFileName::forRequest(Production& production, const ReportRequest& request) {
     QStringList parts{production.title()};
     if (production.episodes().size() >= 2 && !request.episodeUUID.isEmpty())
         if (const auto episode = production.get(QStringLiteral("tblEpisode"), request.episodeUUID))
             parts << QStringLiteral("Ep %1").arg(episode->text(QStringLiteral("episodeNumber")));
-    parts << caption(request);
+    parts << caption(request) << subjectOf(production, request);
     if (!request.stripBoardDayUUID.isEmpty()) parts << dayLabel(production, request.stripBoardDayUUID);
     if (!request.sceneUUID.isEmpty())
         if (const auto scene = production.get(QStringLiteral("tblScene"), request.sceneUUID))

@@ -131,10 +131,16 @@ TEST_F(CameraRolls, ARollOverAPageBreakRepeatsItsBand) {
     EXPECT_EQ(takeTexts, 60);
 }
 
-TEST_F(CameraRolls, IsSavedUnderItsMenuTitle) {
+TEST_F(CameraRolls, ListReportsAreSavedUnderTheirMenuTitleAndSubject) {
     ReportRequest request;
     request.kind = u"camera-rolls"_s;
     EXPECT_EQ(ReportFileName::forRequest(production(), request), production().title() + u" Camera Rolls.pdf"_s);
+    Record pad = production().newRecord(u"tblScratchPad"_s);
+    pad.setValue(u"title"_s, u"Lab/Notes"_s);
+    production().insert(pad);
+    request.kind = u"scratch-pad"_s;
+    request.scratchPadUUID = pad.uuid();
+    EXPECT_EQ(ReportFileName::forRequest(production(), request), production().title() + u" Scratch Pad Notes LabNotes.pdf"_s);
 }
 
 }  // namespace
