@@ -3,7 +3,7 @@
 #include "model/Production.h"
 #include "model/SqliteDatabase.h"
 #include "model/SqliteStatement.h"
-#include "reports/lists/NaturalOrder.h"
+#include "reports/clips/NaturalOrder.h"
 
 #include <algorithm>
 

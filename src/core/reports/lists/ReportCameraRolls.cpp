@@ -11,7 +11,7 @@
 #include "reports/engine/ReportText.h"
 #include "reports/engine/RowPaginator.h"
 #include "reports/engine/TextMeasure.h"
-#include "reports/lists/NaturalOrder.h"
+#include "reports/clips/NaturalOrder.h"
 
 namespace kestrix {
 

@@ -7,7 +7,7 @@
 #include "reports/engine/ReportText.h"
 #include "reports/engine/RowPaginator.h"
 #include "reports/lists/DayClipList.h"
-#include "reports/lists/NaturalOrder.h"
+#include "reports/clips/NaturalOrder.h"
 
 namespace kestrix {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/lists/NaturalOrder.h"
+#include "reports/clips/NaturalOrder.h"
 
 namespace kestrix::test {
 

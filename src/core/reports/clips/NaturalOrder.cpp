@@ -1,4 +1,4 @@
-#include "reports/lists/NaturalOrder.h"
+#include "reports/clips/NaturalOrder.h"
 
 namespace kestrix {
 
