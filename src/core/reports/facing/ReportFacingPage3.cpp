@@ -8,14 +8,11 @@
 #include "reports/engine/TextMeasure.h"
 #include "reports/facing/ReportFacingPage.h"
 #include "reports/layouts/CompleteClipReportUtilities.h"
+#include "reports/layouts/LayoutRowPainter.h"
 #include "reports/layouts/ReportFieldKinds.h"
 #include "reports/layouts/ReportRowLayout.h"
 
 namespace kestrix {
-
-namespace {
-const QColor kSectionRuleColor(128, 128, 128);
-}  // namespace
 
 ReportFacingPage3::ReportFacingPage3(Production& production, const FacingPageRequest& request,
                                      const ReportLayout& layout, const ReportPageSetup& setup, FacingPageMarks& marks)
@@ -73,27 +70,8 @@ void ReportFacingPage3::paginate() {
 }
 
 void ReportFacingPage3::drawRow(const Row& row) {
-    ReportCanvas& canvas = mutableCanvas();
-    const bool newSection = std::any_of(row.fields.begin(), row.fields.end(),
-                                        [](const ReportField& field) { return field.startsNewSection; });
-    if (newSection && row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())))
-        canvas.addLine(row.rect.topLeft(), row.rect.topRight(), 1.5, kSectionRuleColor);
-    for (const ReportField& field : row.fields) {
-        if (!field.hasText()) continue;
-        const QRectF rect = field.frame()
-                                .translated(row.rect.topLeft())
-                                .adjusted(ReportRowLayout::kTextInset, 0, -ReportRowLayout::kTextInset, 0);
-        const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
-        canvas.addText(rect, field.displayText(), font, qtAlignment(field.textAlignment), field.wraps,
-                       field.textColor.isValid() ? field.textColor : QColor(Qt::black));
-        if (!field.drawCircle && !field.drawBox) continue;
-        const double textWidth = std::min(rect.width(), TextMeasure::width(field.displayText(), font));
-        const QRectF mark(rect.left() - 3, rect.top() - 1, textWidth + 6, ReportField::kDefaultHeight + 1);
-        if (field.drawCircle)
-            canvas.addCircle(mark, 1);
-        else
-            canvas.addBox(mark, 1);
-    }
+    LayoutRowPainter::draw(mutableCanvas(), row.rect, row.fields,
+                           row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())));
 }
 
 void ReportFacingPage3::addHeaderForPage(int pageIndex) {

@@ -10,14 +10,13 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/RowPaginator.h"
 #include "reports/engine/TextMeasure.h"
+#include "reports/layouts/LayoutRowPainter.h"
 #include "reports/layouts/ReportFieldKinds.h"
 #include "reports/layouts/ReportRowLayout.h"
 
 namespace kestrix {
 
 namespace {
-const QColor kSectionRuleColor(128, 128, 128);
-constexpr double kSectionRuleWidth = 1.5;
 constexpr double kHeaderFontSize = 8;
 constexpr double kNoteFontSize = 10;
 }  // namespace
@@ -102,37 +101,8 @@ void ReportEditorLog3::paginate() {
 }
 
 void ReportEditorLog3::drawCompleteClip(const Row& row) {
-    ReportCanvas& canvas = mutableCanvas();
-    const bool newSection = std::any_of(row.fields.begin(), row.fields.end(),
-                                        [](const ReportField& field) { return field.startsNewSection; });
-    if (newSection && row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())))
-        canvas.addLine(row.rect.topLeft(), row.rect.topRight(), kSectionRuleWidth, kSectionRuleColor);
-    for (const ReportField& field : row.fields) {
-        if (!field.hasText()) continue;
-        const QRectF rect = field.frame()
-                                .translated(row.rect.topLeft())
-                                .adjusted(ReportRowLayout::kTextInset, 0, -ReportRowLayout::kTextInset, 0);
-        const QFont font = ReportFonts::system(field.fontSize, field.boldFont);
-        const Qt::Alignment alignment = qtAlignment(field.textAlignment);
-        canvas.addText(rect, field.displayText(), font, alignment, field.wraps,
-                       field.textColor.isValid() ? field.textColor : QColor(Qt::black));
-        if (field.lineDrawnAtX)
-            canvas.addLine(QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.top()),
-                           QPointF(row.rect.left() + *field.lineDrawnAtX, row.rect.bottom()));
-        if (!field.drawCircle && !field.drawBox) continue;
-        // The mark surrounds the value where it prints.
-        const double textWidth = std::min(rect.width(), TextMeasure::width(field.displayText(), font));
-        double textLeft = rect.left();
-        if (alignment & Qt::AlignRight)
-            textLeft = rect.right() - textWidth;
-        else if (alignment & Qt::AlignHCenter)
-            textLeft = rect.center().x() - textWidth / 2;
-        const QRectF mark(textLeft - 3, rect.top() - 1, textWidth + 6, ReportField::kDefaultHeight + 1);
-        if (field.drawCircle)
-            canvas.addCircle(mark, 1);
-        else
-            canvas.addBox(mark, 1);
-    }
+    LayoutRowPainter::draw(mutableCanvas(), row.rect, row.fields,
+                           row.rect.top() > bodyTop(int(row.rect.top() / paperHeight())));
 }
 
 void ReportEditorLog3::drawColumnHeadersForPage(int pageIndex) {
