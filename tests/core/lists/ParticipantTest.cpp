@@ -90,7 +90,9 @@ TEST_F(Participants, TheDataSharingBoxFollowsTheStatusTable) {
         controller.dataSharingChanged(uuid);
         EXPECT_EQ(integer(uuid, "dataSharingStatus"), c.after);
         EXPECT_EQ(env.ui.shown().empty(), c.answer == nullptr);
-        if (c.lastMessage) EXPECT_EQ(env.ui.last()->message, QString::fromLatin1(c.lastMessage));
+        if (c.lastMessage) {
+            EXPECT_EQ(env.ui.last()->message, QString::fromLatin1(c.lastMessage));
+        }
     }
     EXPECT_EQ(confirming.removed.size(), 2);
 }
