@@ -44,6 +44,11 @@ const QList<ReportOptions::Option>& ReportOptions::options() {
         // Facing pages and the detailed editor's log: title and 27 states
         {FacingPageOptions::facingPagesKey(), {}},
         {FacingPageOptions::detailedEditorsLogKey(), {}},
+        // What the lined script pages draw beside the camera lines
+        flag(keys::ShowActionNotesOnLinedScriptFlag),
+        flag(keys::ShowDialogueChangesOnLinedScriptFlag),
+        flag(keys::ShowShotLookOnCameraLinesFlag),
+        flag(keys::ShowCameraBodyOnCameraLinesFlag),
         // The list reports
         flag(keys::CoverageIncludeAllPhotosFlag),
         flag(keys::ShowCharacterNumberOnBreakdownFlag),

@@ -1,6 +1,7 @@
 #include "reports/facing/ReportScriptPage.h"
 
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 
 #include "app/scenes/SceneQueries.h"
@@ -9,6 +10,7 @@
 #include "model/SqliteStatement.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/TextMeasure.h"
+#include "reports/facing/ScriptPageNote.h"
 #include "script/import/ScriptElementFormats.h"
 #include "script/lining/CameraLineDrawing.h"
 #include "script/lining/CameraLineRecords.h"
@@ -22,6 +24,10 @@ constexpr double kStripSpacing = 24;
 constexpr double kStripsLeft = 4;
 constexpr double kLabelRoom = 30;  // above the text: the slate and the camera label
 const QColor kSpotRed(200, 0, 0);
+const QColor kDialogueColor(190, 0, 0);
+const QColor kActionColor(0, 60, 190);
+constexpr double kStrikeY = 5.5;      // down an 11-point line: through the letters
+constexpr double kUnderlineY = 10.5;  // under the letters
 
 bool isSegment(int lineType) {
     return lineType == 1 || lineType == 2 || lineType == 3 || lineType == 13;
@@ -94,9 +100,19 @@ ReportScriptPage::PartText ReportScriptPage::setPart(const ScriptElementFormats&
         const int cueSpaces = std::max(0, int(cueIndent / TextMeasure::width(QStringLiteral("M"), courier())));
         text.lines << QString(cueSpaces, QLatin1Char(' ')) + part.text(QStringLiteral("character"));
     }
+    text.lineStarts = QList<int>(text.lines.size(), -1);
     const QString body = part.text(QStringLiteral("scriptText"));
-    if (!body.isEmpty()) text.lines << TextMeasure::lines(body, courier(), width);
-    if (text.lines.isEmpty()) text.lines << QString();
+    int cursor = 0;
+    for (const QString& line : TextMeasure::lines(body, courier(), width)) {
+        const int start = line.isEmpty() ? -1 : int(body.indexOf(line, cursor));
+        text.lineStarts << (start < 0 ? cursor : start);
+        if (start >= 0) cursor = start + int(line.size());
+        text.lines << line;
+    }
+    if (text.lines.isEmpty()) {
+        text.lines << QString();
+        text.lineStarts << 0;
+    }
     return text;
 }
 
@@ -146,7 +162,9 @@ int ReportScriptPage::addScriptPartsToPage(bool calcPagesOnly) {
 void ReportScriptPage::paginate() {
     setPageCount(addScriptPartsToPage(true));
     addScriptPartsToPage(false);
-    if (request_.includeLinesAndNotes) drawCameraLines();
+    if (!request_.includeLinesAndNotes) return;
+    drawCameraLines();
+    drawNotes();
 }
 
 // The y in the tall space of a point a fraction down a script part of this
@@ -257,6 +275,85 @@ bool ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, 
                             slateLines.join(QLatin1Char('\n')), ReportFonts::helvetica(7, true));
     linedSlates_ << shot.text(QStringLiteral("slates"));
     return true;
+}
+
+// Dialogue changes and action notes over the text: omitted and alternate
+// dialogue struck through, inserted dialogue marked by a caret, action notes
+// underlined; the words spoken or the note itself in the right margin.
+void ReportScriptPage::drawNotes() {
+    Production& production = *this->production();
+    const auto flagOn = [&](const char* key) {
+        return production.settingValueForKey(QString::fromLatin1(key)) == QLatin1String("1");
+    };
+    const bool actions = flagOn(keys::ShowActionNotesOnLinedScriptFlag);
+    const bool dialogue = flagOn(keys::ShowDialogueChangesOnLinedScriptFlag);
+    if (!actions && !dialogue) return;
+    QSet<QString> partUUIDs;
+    for (const PartText& text : parts_) partUUIDs << text.part.uuid();
+    double marginY = 0;
+    for (const ScriptPageNote& note : ScriptPageNote::read(production, partUUIDs, actions, dialogue))
+        for (const PartText& text : parts_)
+            if (text.part.uuid() == note.scriptPartUUID) drawNote(note, text, marginY);
+}
+
+void ReportScriptPage::drawNote(const ScriptPageNote& note, const PartText& text, double& marginY) {
+    using Kind = ScriptPageNote::Kind;
+    const QPointF start = pointOfOffset(text, note.location);
+    if (start.isNull()) return;
+    const QColor color = note.kind == Kind::Action ? kActionColor : kDialogueColor;
+    ReportCanvas& canvas = mutableCanvas();
+    const double characterWidth = TextMeasure::width(QStringLiteral("M"), courier());
+    if (note.kind == Kind::InsertedDialogue) {
+        canvas.addLine(start + QPointF(-3, 12), start + QPointF(0, 8), 1.0, color);
+        canvas.addLine(start + QPointF(0, 8), start + QPointF(3, 12), 1.0, color);
+    } else {
+        // One stroke per line the range covers.
+        const double dy = note.kind == Kind::Action ? kUnderlineY : kStrikeY;
+        const int end = note.location + note.length;
+        for (int i = 0; i < text.lines.size(); ++i) {
+            const int lineStart = text.lineStarts.at(i);
+            if (lineStart < 0) continue;
+            const int from = std::max(lineStart, note.location);
+            const int to = std::min(lineStart + int(text.lines.at(i).size()), end);
+            if (from >= to) continue;
+            const QPointF a = pointOfOffset(text, from);
+            if (a.isNull()) continue;
+            canvas.addLine(a + QPointF(0, dy), a + QPointF((to - from) * characterWidth, dy), 1.0, color);
+        }
+    }
+    if (note.kind == Kind::OmittedDialogue && note.text.isEmpty()) return;
+    // The margin note, stacked below the one before it on the same sheet.
+    const double right = leftMargin() + printableWidth();
+    const double x = std::min(text.x + text.width + 8, right - 90);
+    const int page = int(start.y() / paperHeight());
+    const double top = std::max(start.y(), marginY > page * paperHeight() ? marginY : 0.0);
+    const QString prefix = note.kind == Kind::InsertedDialogue    ? QStringLiteral("+ ")
+                           : note.kind == Kind::AlternateDialogue ? QStringLiteral("ALT ")
+                           : note.kind == Kind::OmittedDialogue   ? QStringLiteral("OMIT ")
+                                                                  : QString();
+    const QString body = prefix + note.text + (note.slateTakes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(note.slateTakes));
+    const QFont font = ReportFonts::helvetica(7);
+    const double height = TextMeasure::height(body, font, right - x);
+    const double clipped = std::min(height, bodyBottom(page) - top);
+    if (clipped <= 0) return;
+    canvas.addText(QRectF(x, top, right - x, clipped), body, font, Qt::AlignLeft | Qt::AlignTop, true, color);
+    marginY = top + clipped + 2;
+}
+
+QPointF ReportScriptPage::pointOfOffset(const PartText& text, int offset) const {
+    int line = -1;
+    for (int i = 0; i < text.lineStarts.size(); ++i)
+        if (text.lineStarts.at(i) >= 0 && text.lineStarts.at(i) <= offset) line = i;
+    if (line < 0) return {};
+    const double characterWidth = TextMeasure::width(QStringLiteral("M"), courier());
+    const int column = std::min(offset - text.lineStarts.at(line), int(text.lines.at(line).size()));
+    for (const Block& block : blocks_) {
+        if (block.scriptPartUUID != text.part.uuid()) continue;
+        if (line < block.firstLine || line >= block.firstLine + block.lines.size()) continue;
+        return {block.rect.left() + column * characterWidth,
+                block.rect.top() + (line - block.firstLine) * kLineHeight};
+    }
+    return {};
 }
 
 // The title of a lookup the camera's setting names ("" when unset).

@@ -10,6 +10,7 @@
 namespace kestrix {
 
 class ScriptElementFormats;
+struct ScriptPageNote;
 
 // One script page re-set in 11-point Courier on 11-point lines, with or
 // without the camera lines of the setups over it.
@@ -52,6 +53,7 @@ private:
         double x = 0;
         double width = 0;
         QStringList lines;
+        QList<int> lineStarts;  // each line's offset in the script text; -1 for the cue
         int linesBefore = 0;
     };
 
@@ -62,6 +64,11 @@ private:
     void drawCameraLines();
     // False when the camera's line does not run over this page.
     bool drawCameraLine(const Record& camera, const Record& shot, int stripIndex, double spacing, bool countOnly);
+    void drawNotes();
+    void drawNote(const ScriptPageNote& note, const PartText& text, double& marginY);
+    // The spot of a text offset of a part on this page: its line's top left
+    // corner shifted to the character; a null point when not set here.
+    QPointF pointOfOffset(const PartText& text, int offset) const;
     void drawPrimitives(const QList<DrawingPrimitive>& primitives, const QPointF& origin);
     QString settingTitle(const Record& camera, const char* column, const char* table) const;
     double yOfPart(const QString& scriptPartUUID, double percentage) const;
