@@ -9,6 +9,7 @@
 #include "reports/facing/ReportFacingPage.h"
 #include "reports/layouts/CompleteClipReportUtilities.h"
 #include "reports/layouts/LayoutRowPainter.h"
+#include "reports/layouts/LayoutRowSlicer.h"
 #include "reports/layouts/ReportFieldKinds.h"
 #include "reports/layouts/ReportRowLayout.h"
 
@@ -56,17 +57,23 @@ void ReportFacingPage3::paginate() {
         const bool pageHasRows = paginator.nextY() > bodyTop(paginator.currentPageIndex());
         if (pageHasRows && (onePerPage || (keepTogether && !paginator.fits(block) && paginator.fitsOnEmptyPage(block))))
             paginator.startNewPage();
-        for (int i = first; i < end; ++i) {
-            Row row = formed.at(i);
-            // A layout row is one band of fields; one taller than a page keeps to a page.
-            row.rect = paginator.place(std::min(row.rect.height(), paginator.bodyHeight()));
-            facingPageItems_[i].reportRect = row.rect;
-            drawRow(row);
-            rows_ << row;
-        }
+        for (int i = first; i < end; ++i) placeRow(paginator, formed.at(i), i);
         first = end;
     }
     setPageCount(paginator.pageCount());
+}
+
+// A row taller than a page body runs on over the next pages in slices.
+void ReportFacingPage3::placeRow(RowPaginator& paginator, const Row& formed, int itemIndex) {
+    QList<LayoutRowSlicer::Slice> slices{{formed.rect.height(), formed.fields}};
+    if (!paginator.fitsOnEmptyPage(formed.rect.height()))
+        slices = LayoutRowSlicer::slice(formed.fields, paginator.bodyHeight());
+    for (int i = 0; i < slices.size(); ++i) {
+        const Row row{paginator.place(slices.at(i).height), slices.at(i).fields};
+        if (i == 0) facingPageItems_[itemIndex].reportRect = row.rect;
+        drawRow(row);
+        rows_ << row;
+    }
 }
 
 void ReportFacingPage3::drawRow(const Row& row) {

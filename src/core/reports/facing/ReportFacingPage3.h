@@ -10,6 +10,8 @@
 
 namespace kestrix {
 
+class RowPaginator;
+
 // The facing page (or the day's detailed editor's log) with its rows drawn
 // from a clip-row report layout instead of the fixed columns.
 class ReportFacingPage3 : public BaseReport {
@@ -32,6 +34,7 @@ protected:
     void drawColumnHeadersForPage(int pageIndex) override;
 
 private:
+    void placeRow(RowPaginator& paginator, const Row& formed, int itemIndex);
     void drawRow(const Row& row);
     static bool hasColumnHeaders(const ReportLayout& layout);
 

@@ -7,10 +7,12 @@
 #include "model/SettingsKeys.h"
 #include "reports/clips/FaceSheetOrder.h"
 #include "reports/clips/ReportClipQueries.h"
+#include "reports/engine/ParagraphFlow.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/RowPaginator.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/layouts/LayoutRowPainter.h"
+#include "reports/layouts/LayoutRowSlicer.h"
 #include "reports/layouts/ReportFieldKinds.h"
 #include "reports/layouts/ReportRowLayout.h"
 
@@ -77,25 +79,30 @@ void ReportEditorLog3::paginate() {
     const QList<ReportField> emptyRow = CompleteClipReportUtilities::buildView(layout_, printableWidth());
     rows_.clear();
     for (int i = 0; i < clips_.size(); ++i) {
-        Row row{{}, emptyRow};
-        double height = CompleteClipReportUtilities::fillInReportView(row.fields, clips_, i, options);
-        // A row taller than a whole page is kept to one page.
-        if (!paginator.fitsOnEmptyPage(height)) height = paginator.bodyHeight();
-        row.rect = paginator.place(height);
-        clips_[i].reportRect = row.rect;
-        drawCompleteClip(row);
-        rows_ << row;
+        QList<ReportField> fields = emptyRow;
+        const double height = CompleteClipReportUtilities::fillInReportView(fields, clips_, i, options);
+        // A row taller than a page body runs on over the next pages in slices.
+        QList<LayoutRowSlicer::Slice> slices{{height, fields}};
+        if (!paginator.fitsOnEmptyPage(height)) slices = LayoutRowSlicer::slice(fields, paginator.bodyHeight());
+        for (int slice = 0; slice < slices.size(); ++slice) {
+            const Row row{paginator.place(slices.at(slice).height), slices.at(slice).fields};
+            if (slice == 0) clips_[i].reportRect = row.rect;
+            drawCompleteClip(row);
+            rows_ << row;
+        }
     }
     const QFont noteFont = ReportFonts::helvetica(kNoteFontSize);
     const double noteWidth = printableWidth() - 2;
     bool firstNote = true;
     for (const QString& note : editorNotes()) {
-        const double height = std::min(TextMeasure::height(note, noteFont, noteWidth), paginator.bodyHeight() - 1);
-        const QRectF rect = paginator.place(height + 1);
-        if (firstNote) notesStartOnPage_ = paginator.currentPageIndex() + 1;
+        if (firstNote) {
+            // A note taller than a page starts with its first line where that fits.
+            const double height = TextMeasure::height(note, noteFont, noteWidth);
+            const double first = paginator.fitsOnEmptyPage(height) ? height : TextMeasure::lineHeight(noteFont);
+            notesStartOnPage_ = paginator.currentPageIndex() + (paginator.fits(first) ? 1 : 2);
+        }
         firstNote = false;
-        mutableCanvas().addText(QRectF(rect.left() + 1, rect.top(), noteWidth, height), note, noteFont,
-                                Qt::AlignLeft | Qt::AlignTop, true);
+        ParagraphFlow::place(paginator, mutableCanvas(), note, noteFont, leftMargin() + 1, noteWidth);
     }
     setPageCount(paginator.pageCount());
 }

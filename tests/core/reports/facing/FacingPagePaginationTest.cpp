@@ -4,6 +4,9 @@
 #include "FacingFixture.h"
 #include "reports/facing/FacingPageOptions.h"
 #include "reports/facing/ReportFacingPage.h"
+#include "reports/facing/ReportFacingPage3.h"
+#include "reports/layouts/LayoutRowSlicer.h"
+#include "reports/layouts/ReportLayoutStore.h"
 
 namespace kestrix::test {
 
@@ -130,6 +133,69 @@ TEST_F(FacingPagination, TheDetailedEditorsLogCoversTheDayAndItsVfxShots) {
         EXPECT_EQ(report->reportTitle(), c.title);
         EXPECT_EQ(dynamic_cast<const ReportFacingPage&>(*report).rows().size(), c.rows);
     }
+}
+
+
+TEST_F(FacingPagination, ALayoutRowTallerThanAPageRunsOnWithoutLosingALine) {
+    linedSetup(2, 150);
+    for (Record clip : production().store().select(u"tblClip"_s)) {  // the layout prints the select comments
+        clip.setValue(u"selectComments"_s, clip.text(u"technicalComments"_s));
+        production().save(clip);
+    }
+    const QList<ReportLayout> layouts = ReportLayoutStore(production()).layouts(ReportFamily::ClipRows);
+    ASSERT_FALSE(layouts.isEmpty());
+    ReportRequest request;
+    request.kind = u"facing-pages"_s;
+    request.stripBoardDayUUID = dayUUID;
+    request.scriptPage = u"12"_s;
+    request.layoutUUID = layouts.first().uuid;
+    request.printedAt = QDateTime(QDate(2025, 3, 3), QTime(19, 0));
+    const auto report = ReportFactory::make(production(), request).report;
+    ASSERT_TRUE(report);
+    const auto* facing = dynamic_cast<const ReportFacingPage3*>(report.get());
+    ASSERT_TRUE(facing);
+    for (const auto& row : facing->rows()) {
+        const int page = int(row.rect.top() / facing->paperHeight());
+        EXPECT_LE(row.rect.bottom(), facing->bodyBottom(page) + 0.01);
+    }
+    EXPECT_GE(facing->pageCount(), 3);
+    const QString text = PdfText::read(writePdf(*report)).allText();
+    // Both takes' comments whole: every three-digit line once per take.
+    for (int line = 100; line <= 150; ++line) EXPECT_EQ(text.count(u"Comment line %1"_s.arg(line)), 2) << line;
+}
+
+TEST(LayoutRowSlicing, EveryLineLandsInExactlyOneSliceThatFits) {
+    ReportField tall(ReportFamily::ClipRows, 1);
+    tall.wraps = true;
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i) lines << u"line %1"_s.arg(i);
+    tall.valueText = lines.join(QLatin1Char('\n'));
+    tall.setFrame(QRectF(0, 0, 200, 80 * 12));
+    ReportField circled(ReportFamily::ClipRows, 2);
+    circled.valueText = u"3"_s;
+    circled.drawCircle = true;
+    circled.setFrame(QRectF(210, 0, 40, 12));
+    ReportField low(ReportFamily::ClipRows, 3);
+    low.valueText = u"below"_s;
+    low.setFrame(QRectF(210, 500, 40, 12));
+
+    const QList<LayoutRowSlicer::Slice> slices = LayoutRowSlicer::slice({tall, circled, low}, 300);
+    ASSERT_GE(slices.size(), 3);
+    QStringList printed;
+    int circles = 0;
+    bool lowSeen = false;
+    for (const auto& slice : slices) {
+        EXPECT_LE(slice.height, 300);
+        for (const ReportField& field : slice.fields) {
+            EXPECT_LE(field.frame().bottom(), 300.01);
+            if (field.fieldType() == 1) printed << field.displayText().split(QLatin1Char('\n'));
+            circles += field.drawCircle ? 1 : 0;
+            lowSeen = lowSeen || field.displayText() == u"below"_s;
+        }
+    }
+    EXPECT_EQ(printed, lines);
+    EXPECT_EQ(circles, 1);
+    EXPECT_TRUE(lowSeen);
 }
 
 }  // namespace
