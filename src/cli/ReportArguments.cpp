@@ -91,18 +91,16 @@ ReportKind ReportArguments::kind(const CliArguments& arguments) {
 
 void ReportArguments::checkOptions(const ReportKind& kind, const CliArguments& arguments) {
     using Covers = ReportKind::Covers;
-    // Facing and script pages cover a day or, with --scene, one scene.
-    const bool sceneInsteadOfDay = kind.usesPage && arguments.has(QStringLiteral("scene"));
     if (kind.covers == Covers::DayOrScene && arguments.has(QStringLiteral("day")) == arguments.has(QStringLiteral("scene")))
         throw UsageError(QStringLiteral("The report '%1' needs either --day or --scene.").arg(kind.name));
-    if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")) && !sceneInsteadOfDay)
+    if (kind.covers == Covers::Day && !arguments.has(QStringLiteral("day")))
         throw UsageError(QStringLiteral("The report '%1' needs --day.").arg(kind.name));
     if (kind.covers == Covers::Scene && !arguments.has(QStringLiteral("scene")))
         throw UsageError(QStringLiteral("The report '%1' needs --scene.").arg(kind.name));
     const bool takesDay = kind.covers == Covers::Day || kind.covers == Covers::DayOrScene;
     refuseUnless(takesDay, arguments, "day", kind);
     refuseUnless(takesDay, arguments, "unit", kind);
-    refuseUnless(kind.covers == Covers::Scene || kind.covers == Covers::DayOrScene || kind.usesPage, arguments, "scene", kind);
+    refuseUnless(kind.covers == Covers::Scene || kind.covers == Covers::DayOrScene, arguments, "scene", kind);
     checkSubjectOptions(kind, arguments);
     refuseUnless(kind.usesStyle || kind.usesLayout || kind.usesPage || kind.usesVfxOnly, arguments, "style", kind);
     refuseUnless(kind.usesOrder, arguments, "order", kind);

@@ -71,4 +71,25 @@ TEST_F(ReportRequestDialogView, AListReportOffersItsSubjectsAndAsksForTheChosenO
     EXPECT_TRUE(rolls.request().cameraRollUUID.isEmpty());
 }
 
+
+TEST_F(ReportRequestDialogView, ScriptPagesTakeASceneInsteadOfTheDay) {
+    Record scene = production().newRecord(QStringLiteral("tblScene"));
+    scene.setValue(QStringLiteral("episodeUUID"), production().episodes().first().uuid());
+    scene.setValue(QStringLiteral("sceneNumber"), QStringLiteral("12"));
+    scene.setValue(QStringLiteral("currentVersionFlag"), 1);
+    scene.setValue(QStringLiteral("includedFlag"), 1);
+    production().insert(scene);
+    for (const char* kind : {"facing-lined", "facing-pages", "lined-script", "script"}) {
+        SCOPED_TRACE(kind);
+        ReportRequestDialog dialog(production(), *ReportFactory::kind(QString::fromLatin1(kind)), QStringLiteral("day"), {});
+        auto* sceneField = dialog.findChild<QLineEdit*>(QStringLiteral("scene"));
+        ASSERT_NE(sceneField, nullptr);
+        ASSERT_NE(dialog.findChild<QLineEdit*>(QStringLiteral("page")), nullptr);
+        sceneField->setText(QStringLiteral(" 12 "));
+        const ReportRequest request = dialog.request();
+        EXPECT_EQ(request.sceneUUID, scene.uuid());
+        EXPECT_TRUE(request.stripBoardDayUUID.isEmpty());
+    }
+}
+
 }  // namespace

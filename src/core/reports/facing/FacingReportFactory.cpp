@@ -57,17 +57,18 @@ std::unique_ptr<BaseReport> facingView(Production& production, const FacingPageR
 }  // namespace
 
 QList<ReportKind> FacingReportFactory::kinds() {
-    ReportKind facing{kFacingPages, QStringLiteral("Facing Pages"), ReportKind::Covers::Day};
+    // Facing and script pages cover a day or one scene, narrowed to a page.
+    ReportKind facing{kFacingPages, QStringLiteral("Facing Pages"), ReportKind::Covers::DayOrScene};
     facing.usesPage = true;
     ReportKind detailed{kDetailedLog, QStringLiteral("Detailed Editor's Log"), ReportKind::Covers::Day};
     detailed.usesOrder = true;
     detailed.usesVersion = true;
     detailed.usesVfxOnly = true;
-    QList<ReportKind> all{facing, detailed};
+    QList<ReportKind> all{detailed, facing};
     for (const auto& [name, title] : {std::pair{kFacingLined, QStringLiteral("Lined Script with Facing Pages")},
                                       std::pair{kLinedScript, QStringLiteral("Lined Script")},
                                       std::pair{kScript, QStringLiteral("Script Pages")}}) {
-        ReportKind kind{name, title, ReportKind::Covers::Day};
+        ReportKind kind{name, title, ReportKind::Covers::DayOrScene};
         kind.usesPage = true;
         all << kind;
     }

@@ -103,6 +103,7 @@ TEST_F(FacingCli, BadRequestsFailAndLeaveTheOutputAlone) {
         {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--vfx-only"_s}, 2},
         {{u"--kind"_s, u"lined-script"_s, u"--scene"_s, u"999"_s}, 1},
         {{u"--kind"_s, u"detailed-editor-log"_s, u"--scene"_s, u"1"_s}, 2},
+        {{u"--kind"_s, u"facing-pages"_s, u"--day"_s, u"Day 1"_s, u"--scene"_s, u"1"_s}, 2},
     };
     for (const auto& [options, exitCode] : cases) {
         SCOPED_TRACE(options.join(u' ').toStdString());
