@@ -1,15 +1,12 @@
 #include "reports/ReportsMenu.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include "app/Document.h"
 #include "model/Production.h"
 #include "reports/ReportFactory.h"
-#include "reports/ReportFileName.h"
-#include "reports/ReportPreviewWindow.h"
+#include "reports/ReportPreviewOpener.h"
 #include "reports/ReportRequestDialog.h"
-#include "reports/engine/BaseReport.h"
 #include "reports/facing/FacingPageOptionsController.h"
 #include "reports/progress/ProgressReportFactory.h"
 #include "ui/UserInterface.h"
@@ -70,22 +67,7 @@ void ReportsMenu::ask(const ReportKind& kind) {
 }
 
 bool ReportsMenu::preview(const ReportRequest& request) {
-    Production* production = document_.currentProduction();
-    if (!production) return false;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFactory::Result made = ReportFactory::make(*production, request);
-    QGuiApplication::restoreOverrideCursor();
-    if (!made.report) {
-        ui_.alert(QStringLiteral("The report could not be made"), made.error, {QStringLiteral("OK")});
-        return false;
-    }
-    auto* window = new ReportPreviewWindow(std::shared_ptr<const BaseReport>(std::move(made.report)),
-                                           ReportFileName::forRequest(*production, request), ui_, parentWidget());
-    window->setWindowFlag(Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(&document_, &Document::closed, window, &QWidget::close);
-    window->show();
-    return true;
+    return ReportPreviewOpener::open(document_, ui_, request, parentWidget());
 }
 
 }  // namespace kestrix

@@ -4,6 +4,7 @@
 #include "lists/characters/AddCharacterViewController.h"
 #include "lists/characters/CharacterViewController.h"
 #include "lists/characters/CharactersViewController.h"
+#include "lists/notes/EntityNotes.h"
 
 namespace kestrix {
 namespace {
@@ -236,6 +237,56 @@ TEST_F(Characters, OnlyAFileOwnerChangesTheGender) {
     makeCurrentUserOwner(false);
     EXPECT_FALSE(window(character).genderChanged(QStringLiteral("M")));
     EXPECT_EQ(text(character, "gender"), QStringLiteral("F"));
+}
+
+
+TEST_F(Characters, TheCharacterWindowListsAndTakesOffElementsOnlyWhenConfirmed) {
+    const QString character =
+        addCharacter(QStringLiteral("MARA"), QStringLiteral("1"), addType(QStringLiteral("G"), 1));
+    Record element = production().newRecord(QStringLiteral("tblElement"));
+    element.setValue(QStringLiteral("title"), QStringLiteral("Oilskin"));
+    production().insert(element);
+    const QString link = addLink("tblCharacterElementDepartment", character, "elementUUID", element.uuid());
+    ASSERT_EQ(window(character).elements().size(), 1);
+    EXPECT_EQ(window(character).elements().first().title, QStringLiteral("Oilskin"));
+
+    env.ui.answerButton(QStringLiteral("NO"));
+    EXPECT_FALSE(window(character).deleteCharacterElement(link));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Are you sure you want to delete this character element?"));
+    const QString other = addCharacter(QStringLiteral("JO"), QStringLiteral("2"), addType(QStringLiteral("H"), 1));
+    EXPECT_FALSE(window(other).deleteCharacterElement(link)) << "another character's element";
+    env.ui.answerButton(QStringLiteral("YES"));
+    EXPECT_TRUE(window(character).deleteCharacterElement(link));
+    EXPECT_TRUE(window(character).elements().isEmpty());
+    EXPECT_NE(text(element.uuid(), "title", "tblElement"), QStringLiteral("<gone>")) << "the element itself stays";
+}
+
+TEST_F(Characters, NotesAreAddedEditedAndDeletedAndPrivateOnesStayTheirWriters) {
+    const QString character =
+        addCharacter(QStringLiteral("MARA"), QStringLiteral("1"), addType(QStringLiteral("G"), 1));
+    EntityNotes notes(production(), env.ui, character);
+    EXPECT_TRUE(notes.addNote(QStringLiteral("  ")).isEmpty());
+    const QString open = notes.addNote(QStringLiteral(" Limps from scene 4 "));
+    const QString mine = notes.addNote(QStringLiteral("Ask about the scar"), true);
+    ASSERT_EQ(notes.notes().size(), 2);
+    EXPECT_EQ(notes.notes().first().text(QStringLiteral("noteText")), QStringLiteral("Limps from scene 4"));
+    EXPECT_TRUE(notes.editNote(open, QStringLiteral("Limps from scene 5")));
+    EXPECT_FALSE(notes.editNote(open, QString())) << "an empty text is refused";
+
+    // Someone else's private note is neither listed nor changed.
+    Record note = *production().get(QStringLiteral("tblNote"), mine);
+    note.setValue(QStringLiteral("noteOwnerUUID"), QStringLiteral("someone-else"));
+    production().save(note);
+    EXPECT_EQ(notes.notes().size(), 1);
+    EXPECT_FALSE(notes.editNote(mine, QStringLiteral("changed")));
+    EXPECT_FALSE(notes.deleteNote(mine));
+
+    env.ui.answerButton(QStringLiteral("NO"));
+    EXPECT_FALSE(notes.deleteNote(open));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Are you sure you want to delete this note?"));
+    env.ui.answerButton(QStringLiteral("YES"));
+    EXPECT_TRUE(notes.deleteNote(open));
+    EXPECT_TRUE(notes.notes().isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/Production.h"
 #include "model/RecordStore.h"
 #include "model/SqliteDatabase.h"
+#include "model/SqliteStatement.h"
 #include "ui/NotificationCenter.h"
 #include "ui/UserInterface.h"
 
@@ -69,6 +70,34 @@ bool CharacterViewController::setNumberLocked(bool locked) {
     if (!found) return false;
     found->setValue(QStringLiteral("numberLockedFlag"), locked ? 1 : 0);
     production_.save(*found);
+    return true;
+}
+
+QList<CharacterViewController::Element> CharacterViewController::elements() const {
+    QList<Element> found;
+    SqliteStatement& query = production_.database().statement(
+        QStringLiteral("SELECT l.characterElementDepartmentUUID, e.title, IFNULL(d.title, '') "
+                       "FROM tblCharacterElementDepartment l JOIN tblElement e ON e.elementUUID = l.elementUUID "
+                       "LEFT JOIN tblDepartment d ON d.departmentUUID = l.departmentUUID AND d.DeletedFlag = 0 "
+                       "WHERE l.characterUUID = ? AND l.DeletedFlag = 0 AND e.DeletedFlag = 0 "
+                       "ORDER BY d.sortOrder, e.title COLLATE NOCASE"));
+    query.bindAll({characterUUID_});
+    while (query.step()) found << Element{query.text(0), query.text(1), query.text(2)};
+    query.reset();
+    return found;
+}
+
+bool CharacterViewController::deleteCharacterElement(const QString& linkUUID) {
+    const std::optional<Record> link = production_.get(QStringLiteral("tblCharacterElementDepartment"), linkUUID);
+    if (!link || link->text(QStringLiteral("characterUUID")) != characterUUID_ ||
+        link->integer(QStringLiteral("DeletedFlag")) != 0)
+        return false;
+    const int answer = ui_.alert(QStringLiteral("Delete Character Element"),
+                                 QStringLiteral("Are you sure you want to delete this character element?"),
+                                 {QStringLiteral("NO"), QStringLiteral("YES")});
+    if (answer != 2) return false;
+    production_.deleteRecord(*link, {});
+    notifications_.post(QStringLiteral("KXCharacterChangedNotification"), characterUUID_);
     return true;
 }
 

@@ -11,10 +11,17 @@ class NotificationCenter;
 class Production;
 class UserInterface;
 
-// The window of one character: gender, actor, number lock, and merging the
-// character into another one.
+// The window of one character: gender, actor, number lock, its breakdown
+// elements, and merging the character into another one. Its notes are
+// EntityNotes on the character.
 class CharacterViewController {
 public:
+    struct Element {
+        QString linkUUID;  // the character's element in a department
+        QString title;
+        QString department;
+    };
+
     CharacterViewController(Production& production, UserInterface& ui, NotificationCenter& notifications,
                             QString characterUUID);
 
@@ -27,6 +34,10 @@ public:
     // Asks, then empties the role's actor.
     bool removeActor();
     bool setNumberLocked(bool locked);
+
+    QList<Element> elements() const;
+    // Asks, then takes the element off the character; the element stays.
+    bool deleteCharacterElement(const QString& linkUUID);
 
     // The characters this one may be merged into: series characters and
     // those of its own episode, itself left out.
