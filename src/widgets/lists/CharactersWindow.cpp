@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "lists/CharacterTree.h"
+#include "lists/CharacterWindow.h"
 #include "lists/characters/ActorsViewController.h"
 #include "lists/characters/AddCharacterViewController.h"
 #include "lists/characters/CharacterLinks.h"
@@ -34,11 +36,12 @@ QPushButton* button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 }  // namespace
 
 CharactersWindow::CharactersWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                                   QWidget* parent)
+                                   PrintReport printReport, QWidget* parent)
     : QWidget(parent),
       production_(production),
       ui_(ui),
       notifications_(notifications),
+      printReport_(std::move(printReport)),
       controller_(std::make_unique<CharactersViewController>(production, ui, notifications)) {
     setObjectName(QStringLiteral("charactersWindow"));
     setWindowTitle(controller_->windowTitle());
@@ -47,12 +50,19 @@ CharactersWindow::CharactersWindow(Production& production, UserInterface& ui, No
     search_->setPlaceholderText(QStringLiteral("Search names"));
     search_->setClearButtonEnabled(true);
     layout->addWidget(search_);
-    tree_ = new QTreeWidget(this);
+    auto* tree = new CharacterTree(this);
+    connect(tree, &CharacterTree::characterDropped, this,
+            [this](const QString& dragged, const QString& target, bool after) {
+                if (controller_->dropCharacter(dragged, target, after)) refreshView();
+            });
+    tree_ = tree;
     tree_->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Also known as"),
                             QStringLiteral("Gender"), QStringLiteral("Actor"), QStringLiteral("Scenes")});
-    tree_->setAlternatingRowColors(true);
+    connect(tree_, &QTreeWidget::itemActivated, this, &CharactersWindow::openCharacter);
     layout->addWidget(tree_, 1);
     auto* buttons = new QHBoxLayout;
+    connect(button(this, buttons, QStringLiteral("openCharacter"), QStringLiteral("Open…")), &QPushButton::clicked,
+            this, &CharactersWindow::openCharacter);
     connect(button(this, buttons, QStringLiteral("addCharacter"), QStringLiteral("Add Character…")),
             &QPushButton::clicked, this, &CharactersWindow::addCharacterOfType);
     connect(button(this, buttons, QStringLiteral("deleteCharacter"), QStringLiteral("Delete")), &QPushButton::clicked,
@@ -128,6 +138,14 @@ QString CharactersWindow::selectedTypeUUID(QString* episodeUUID) const {
     if (!item || item->data(0, KindRole).toInt() != TypeRow) return {};
     *episodeUUID = item->data(0, EpisodeRole).toString();
     return item->data(0, UuidRole).toString();
+}
+
+void CharactersWindow::openCharacter() {
+    const QString uuid = selectedCharacterUUID();
+    if (uuid.isEmpty()) return;
+    CharacterWindow window(production_, ui_, notifications_, uuid, printReport_, this);
+    connect(&window, &CharacterWindow::characterChanged, this, &CharactersWindow::refreshView);
+    window.exec();
 }
 
 void CharactersWindow::addCharacterOfType() {

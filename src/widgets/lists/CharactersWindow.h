@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -12,14 +13,17 @@ class CharactersViewController;
 class NotificationCenter;
 class Production;
 class UserInterface;
+struct ReportRequest;
 
 // The characters window: groups, types and characters, a name search, and
 // the commands of the characters and character windows.
 class CharactersWindow : public QWidget {
     Q_OBJECT
 public:
+    using PrintReport = std::function<void(const ReportRequest&)>;
+
     CharactersWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                     QWidget* parent = nullptr);
+                     PrintReport printReport = {}, QWidget* parent = nullptr);
     ~CharactersWindow() override;
 
     QTreeWidget* tree() const { return tree_; }
@@ -28,6 +32,7 @@ public:
 private:
     QString selectedCharacterUUID() const;
     QString selectedTypeUUID(QString* episodeUUID) const;
+    void openCharacter();
     void addCharacterOfType();
     void deleteCharacter();
     void moveCharacter(int step);
@@ -38,6 +43,7 @@ private:
     Production& production_;
     UserInterface& ui_;
     NotificationCenter& notifications_;
+    PrintReport printReport_;
     std::unique_ptr<CharactersViewController> controller_;
     QLineEdit* search_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -10,6 +10,8 @@
 #include "lists/ParticipantsWindow.h"
 #include "lists/participants/DepartmentsViewController.h"
 #include "model/MasterData.h"
+#include "reports/ReportPreviewOpener.h"
+#include "reports/ReportRequest.h"
 #include "ui/WindowMemory.h"
 
 namespace kestrix {
@@ -74,7 +76,10 @@ QWidget* ListsMenu::createWindow(const QString& key) {
                                                         app_.notifications(), master),
             master, parent);
     } else if (kind == QLatin1String("characters")) {
-        window = new CharactersWindow(*production, app_.ui(), app_.notifications(), parent);
+        auto print = [this, parent](const ReportRequest& request) {
+            ReportPreviewOpener::open(document_, app_.ui(), request, parent);
+        };
+        window = new CharactersWindow(*production, app_.ui(), app_.notifications(), print, parent);
     } else if (kind == QLatin1String("actors")) {
         window = new ActorsWindow(production, masterData, app_.signedInAccountUUID(), app_.ui(), master, parent);
     }

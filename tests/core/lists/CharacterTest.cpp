@@ -289,5 +289,39 @@ TEST_F(Characters, NotesAreAddedEditedAndDeletedAndPrivateOnesStayTheirWriters) 
     EXPECT_TRUE(notes.notes().isEmpty());
 }
 
+
+TEST_F(Characters, ADropLandsAboveOrBelowItsTargetWithinTheTypeOnly) {
+    using namespace Qt::StringLiterals;
+    struct Case {
+        const char* name;
+        int dragged, target;
+        bool after;
+        bool moved;
+        QStringList numbers;  // of A, B, C, D afterwards
+    };
+    const Case cases[] = {
+        {"D above A", 3, 0, false, true, {u"2"_s, u"3"_s, u"4"_s, u"1"_s}},
+        {"A below C", 0, 2, true, true, {u"3"_s, u"1"_s, u"2"_s, u"4"_s}},
+        {"A above B: where it is", 0, 1, false, false, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}},
+        {"onto itself", 2, 2, true, false, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}},
+        {"onto another type", 0, 4, false, false, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startNewProduction(QString::fromLatin1(c.name));
+        const QString type = addType(QStringLiteral("Cast"), 1);
+        QStringList uuids;
+        for (int i = 0; i < 4; ++i) uuids << addCharacter(QString(QChar('A' + i)), QString::number(i + 1), type);
+        uuids << addCharacter(QStringLiteral("E"), QStringLiteral("50"), addType(QStringLiteral("Extras"), 50));
+        CharactersViewController list(production(), env.ui, env.notifications);
+        env.ui.answerButton(QStringLiteral("Yes"));
+        EXPECT_EQ(list.dropCharacter(uuids[c.dragged], uuids[c.target], c.after), c.moved);
+        env.ui.clear();
+        QStringList numbers;
+        for (int i = 0; i < 4; ++i) numbers << text(uuids[i], "characterNumber");
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
 }  // namespace
 }  // namespace kestrix

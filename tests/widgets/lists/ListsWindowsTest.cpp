@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include "app/AppController.h"
 #include "app/Document.h"
 #include "document/DocumentWindow.h"
+#include "lists/CharacterWindow.h"
 #include "lists/CharactersWindow.h"
 #include "lists/DepartmentsWindow.h"
 #include "lists/ListsMenu.h"
@@ -20,11 +24,13 @@
 #include "lists/ReorderableTree.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "reports/ReportRequest.h"
 #include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
 
 using namespace kestrix;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -111,6 +117,38 @@ TEST_F(ListsWindows, ParticipantEditsInTheListAreStoredAndSavedOnesAreReadOnly) 
     ASSERT_GE(saved->table()->rowCount(), 1);
     EXPECT_FALSE(saved->table()->item(0, 3)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(saved->table()->isColumnHidden(6));
+}
+
+
+TEST_F(ListsWindows, TheCharacterWindowCastsAnActorListsElementsAndPrintsItsReports) {
+    const auto insert = [this](const char* table, QList<std::pair<const char*, QVariant>> values) {
+        Record record = production().newRecord(QString::fromLatin1(table));
+        for (const auto& [column, value] : values) record.setValue(QString::fromLatin1(column), value);
+        production().insert(record);
+        return record.uuid();
+    };
+    const QString character = insert("tblCharacter", {{"characterName", u"MARA"_s}, {"characterNumber", u"1"_s}});
+    const QString actor = insert("tblActor", {{"firstName", u"Ines"_s}, {"lastName", u"Varga"_s}, {"actorType", 1}});
+    const QString element = insert("tblElement", {{"title", u"Oilskin"_s}});
+    insert("tblCharacterElementDepartment", {{"characterUUID", character}, {"elementUUID", element}});
+
+    QList<ReportRequest> printed;
+    CharacterWindow window(production(), ui, notifications, character,
+                           [&](const ReportRequest& request) { printed << request; });
+    EXPECT_EQ(window.tabs()->count(), 3);
+    EXPECT_EQ(window.findChild<QListWidget*>(u"elements"_s)->count(), 1);
+    auto* actors = window.findChild<QComboBox*>(u"actor"_s);
+    const int varga = actors->findData(actor);
+    ASSERT_GT(varga, 0);
+    emit actors->activated(varga);
+    EXPECT_EQ(production().get(u"tblCharacter"_s, character)->text(u"actorUUID"_s), actor);
+
+    window.findChild<QPushButton*>(u"breakdownReport"_s)->click();
+    window.findChild<QPushButton*>(u"owedScenesReport"_s)->click();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].kind, u"character-breakdown"_s);
+    EXPECT_EQ(printed[1].kind, u"owed-scenes"_s);
+    EXPECT_EQ(printed[1].characterUUID, character);
 }
 
 }  // namespace

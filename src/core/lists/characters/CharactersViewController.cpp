@@ -87,6 +87,27 @@ bool CharactersViewController::canDrop(const Record& dragged, const Record& targ
            dragged.text(QStringLiteral("characterTypeUUID")) == target.text(QStringLiteral("characterTypeUUID"));
 }
 
+bool CharactersViewController::dropCharacter(const QString& draggedUUID, const QString& targetUUID, bool after) {
+    const CharacterQueries queries(production_);
+    const std::optional<Record> dragged = queries.character(draggedUUID);
+    const std::optional<Record> target = queries.character(targetUUID);
+    if (!dragged || !target || draggedUUID == targetUUID || !canDrop(*dragged, *target)) return false;
+    const QList<Record> rows = queries.characters(dragged->text(QStringLiteral("characterTypeUUID")),
+                                                  dragged->text(QStringLiteral("episodeUUID")));
+    int from = -1;
+    int onto = -1;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].uuid() == draggedUUID) from = row;
+        if (rows[row].uuid() == targetUUID) onto = row;
+    }
+    if (from < 0 || onto < 0) return false;
+    // The index the row ends at once it is out of its old place.
+    int index = after ? onto + 1 : onto;
+    if (from < index) --index;
+    if (index == from) return false;
+    return moveCharacter(draggedUUID, index + 1);
+}
+
 bool CharactersViewController::moveCharacter(const QString& characterUUID, int position) {
     const CharacterQueries queries(production_);
     const std::optional<Record> character = queries.character(characterUUID);

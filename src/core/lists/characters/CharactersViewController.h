@@ -34,6 +34,10 @@ public:
     bool moveCharacter(const QString& characterUUID, int position);
     // Whether a drag from one row may drop on another: same type and group.
     static bool canDrop(const Record& dragged, const Record& target);
+    // A drag of one character dropped above (or, `after`, below) another of
+    // its type and group: moved there as moveCharacter does. The rows a
+    // search hides keep their places.
+    bool dropCharacter(const QString& draggedUUID, const QString& targetUUID, bool after);
 
 private:
     bool matchesSearch(const Record& character) const;
