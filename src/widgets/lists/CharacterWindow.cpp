@@ -63,6 +63,7 @@ CharacterWindow::CharacterWindow(Production& production, UserInterface& ui, Noti
     refreshActor();
     refreshElements();
     refreshNotes();
+    resize(480, 380);
 }
 
 CharacterWindow::~CharacterWindow() = default;

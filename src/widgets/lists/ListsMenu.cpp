@@ -68,8 +68,9 @@ QWidget* ListsMenu::createWindow(const QString& key) {
                                                    app_.notifications(), master),
             parent);
     } else if (kind == QLatin1String("participants")) {
+        const auto episode = master ? std::nullopt : document_.selectedEpisode();
         window = new ParticipantsWindow(production, masterData, app_.signedInAccountUUID(), app_.ui(),
-                                        app_.notifications(), master, parent);
+                                        app_.notifications(), master, episode ? episode->uuid() : QString(), parent);
     } else if (kind == QLatin1String("departments")) {
         window = new DepartmentsWindow(
             std::make_unique<DepartmentsViewController>(production, masterData, app_.signedInAccountUUID(), app_.ui(),

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,16 +15,32 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
+#include "lists/ParticipantFormDialog.h"
 #include "lists/participants/OfflineDataSharingService.h"
 #include "lists/participants/ParticipantRules.h"
 #include "lists/participants/ParticipantsAddEditParticipantViewController.h"
 #include "lists/participants/ParticipantsViewController.h"
+#include "model/Production.h"
+#include "ui/NotificationCenter.h"
 
 namespace kestrix {
 
 namespace {
 
-enum Column { FirstName, LastName, EmailAddress, Phone, Department, Title, FileOwner, ShareData, Status, ColumnCount };
+enum Column {
+    FirstName,
+    LastName,
+    EmailAddress,
+    Phone,
+    Department,
+    Title,
+    FileOwner,
+    ScriptManager,
+    ShareData,
+    Status,
+    ReportGroups,
+    ColumnCount
+};
 const QStringList kTextColumns{QStringLiteral("firstName"), QStringLiteral("lastName"), QStringLiteral("emailAddress"),
                                QStringLiteral("phone")};
 
@@ -31,7 +48,7 @@ const QStringList kTextColumns{QStringLiteral("firstName"), QStringLiteral("last
 
 ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* master, const QString& accountUUID,
                                        UserInterface& ui, NotificationCenter& notifications, bool managingMaster,
-                                       QWidget* parent)
+                                       const QString& episodeUUID, QWidget* parent)
     : QWidget(parent),
       production_(production),
       master_(master),
@@ -41,7 +58,8 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
       sharing_(std::make_unique<OfflineDataSharingService>()),
       controller_(std::make_unique<ParticipantsViewController>(production, master, accountUUID, ui, notifications,
                                                                *sharing_, managingMaster)),
-      managingMaster_(managingMaster) {
+      managingMaster_(managingMaster),
+      episodeUUID_(episodeUUID) {
     setObjectName(managingMaster ? QStringLiteral("savedParticipantsWindow") : QStringLiteral("participantsWindow"));
     setWindowTitle(controller_->windowTitle());
     auto* layout = new QVBoxLayout(this);
@@ -53,22 +71,28 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
     table_->setHorizontalHeaderLabels({QStringLiteral("First Name"), QStringLiteral("Last Name"),
                                        QStringLiteral("E-mail"), QStringLiteral("Phone"), QStringLiteral("Department"),
                                        QStringLiteral("Title"), QStringLiteral("File Owner"),
-                                       QStringLiteral("Share Data"), QStringLiteral("Status")});
+                                       QStringLiteral("Script Manager"), QStringLiteral("Share Data"),
+                                       QStringLiteral("Status"), QStringLiteral("Report Groups")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     for (int column = Department; column < ColumnCount; ++column) table_->setColumnHidden(column, managingMaster);
+    table_->setColumnHidden(ScriptManager, managingMaster || episodeUUID.isEmpty());
     layout->addWidget(table_, 1);
     auto* buttons = new QHBoxLayout;
     add_ = new QPushButton(managingMaster ? QStringLiteral("Add…") : QStringLiteral("Add Participant…"), this);
     addSaved_ = new QPushButton(QStringLiteral("Add Saved Participant…"), this);
     addSaved_->setObjectName(QStringLiteral("addSavedParticipant"));
     addSaved_->setVisible(!managingMaster);
+    edit_ = new QPushButton(QStringLiteral("Edit…"), this);
+    edit_->setObjectName(QStringLiteral("editParticipant"));
+    edit_->setVisible(!managingMaster);
     delete_ = new QPushButton(QStringLiteral("Delete"), this);
     add_->setObjectName(QStringLiteral("addParticipant"));
     delete_->setObjectName(QStringLiteral("deleteParticipant"));
     buttons->addWidget(add_);
     buttons->addWidget(addSaved_);
+    buttons->addWidget(edit_);
     buttons->addWidget(delete_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -77,7 +101,9 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
     connect(table_, &QTableWidget::itemSelectionChanged, this, &ParticipantsWindow::configureButtons);
     connect(add_, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
     connect(addSaved_, &QPushButton::clicked, this, &ParticipantsWindow::addSavedParticipant);
+    connect(edit_, &QPushButton::clicked, this, &ParticipantsWindow::editParticipant);
     connect(delete_, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
+    connect(&notifications_, &NotificationCenter::posted, this, &ParticipantsWindow::notified);
     refreshView();
 }
 
@@ -93,6 +119,9 @@ void ParticipantsWindow::refreshView() {
     controller_->setSearchText(search_->text());
     controller_->refreshView();
     table_->setRowCount(0);
+    const std::optional<Record> episode =
+        production_ && !episodeUUID_.isEmpty() ? production_->get(QStringLiteral("tblEpisode"), episodeUUID_) : std::nullopt;
+    const QString scriptManagerUUID = episode ? episode->text(QStringLiteral("scriptManagerParticipantUUID")) : QString();
     for (const Record& person : controller_->participants()) {
         const int row = table_->rowCount();
         table_->insertRow(row);
@@ -107,6 +136,7 @@ void ParticipantsWindow::refreshView() {
         const int status = int(person.integer(QStringLiteral("dataSharingStatus")));
         for (const auto& [column, on] :
              {std::pair{int(FileOwner), person.integer(QStringLiteral("fileOwnerFlag")) == 1},
+              std::pair{int(ScriptManager), !scriptManagerUUID.isEmpty() && scriptManagerUUID == person.uuid()},
               std::pair{int(ShareData), status != 0 && status != 4}}) {
             auto* box = new QTableWidgetItem;
             box->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -118,6 +148,7 @@ void ParticipantsWindow::refreshView() {
         table_->setItem(row, Status, statusCell);
         addPickers(row, person.uuid(), person.text(QStringLiteral("departmentUUID")),
                    person.text(QStringLiteral("departmentParticipantTitleUUID")));
+        addReportGroupsButton(row, person.uuid());
     }
     table_->resizeColumnsToContents();
     // Cell pickers do not size their columns.
@@ -159,6 +190,8 @@ void ParticipantsWindow::cellChanged(int row, int column) {
         controller_->editText(uuid, kTextColumns[column], table_->item(row, column)->text());
     else if (column == FileOwner)
         controller_->fileOwnerChanged(uuid, table_->item(row, column)->checkState() == Qt::Checked);
+    else if (column == ScriptManager)
+        controller_->setScriptManager(uuid, episodeUUID_, table_->item(row, column)->checkState() == Qt::Checked);
     else if (column == ShareData)
         controller_->dataSharingChanged(uuid);
     // Refused changes flip back; accepted ones show their new status.
@@ -168,32 +201,81 @@ void ParticipantsWindow::cellChanged(int row, int column) {
 void ParticipantsWindow::configureButtons() {
     const ParticipantButtons buttons = controller_->configureForCurrentUser(uuidOfRow(table_->currentRow()));
     add_->setVisible(buttons.add);
+    edit_->setVisible(!managingMaster_ && !uuidOfRow(table_->currentRow()).isEmpty());
     addSaved_->setVisible(!managingMaster_ && buttons.add);
     delete_->setVisible(buttons.deleteSelected);
 }
 
-void ParticipantsWindow::addParticipant() {
-    if (managingMaster_ || !production_) return;
+void ParticipantsWindow::addReportGroupsButton(int row, const QString& uuid) {
+    const int groups = int(controller_->reportGroupsOfParticipant(uuid).size());
+    auto* button = new QPushButton(groups == 0 ? QStringLiteral("Groups…") : QStringLiteral("%1 Groups…").arg(groups),
+                                   table_);
+    button->setObjectName(QStringLiteral("reportGroups"));
+    connect(button, &QPushButton::clicked, this, [this, uuid] { editReportGroups(uuid); });
+    table_->setCellWidget(row, ReportGroups, button);
+}
+
+// A checklist of the production's report groups.
+void ParticipantsWindow::editReportGroups(const QString& participantUUID) {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Add Participant"));
-    auto* form = new QFormLayout(&dialog);
-    QLineEdit* fields[4];
-    const char* labels[] = {"First name", "Last name", "E-mail", "Phone"};
-    for (int i = 0; i < 4; ++i) {
-        fields[i] = new QLineEdit(&dialog);
-        form->addRow(QString::fromLatin1(labels[i]), fields[i]);
+    dialog.setObjectName(QStringLiteral("reportGroupsSheet"));
+    dialog.setWindowTitle(QStringLiteral("Report Groups"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    const QSet<QString> member = controller_->reportGroupsOfParticipant(participantUUID);
+    for (const Record& group : controller_->reportGroups()) {
+        auto* item = new QListWidgetItem(group.text(QStringLiteral("title")), list);
+        item->setData(Qt::UserRole, group.uuid());
+        item->setCheckState(member.contains(group.uuid()) ? Qt::Checked : Qt::Unchecked);
     }
-    auto* toMaster = new QCheckBox(QStringLiteral("Add to master"), &dialog);
-    form->addRow(toMaster);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    if (list->count() == 0) new QListWidgetItem(QStringLiteral("The production has no report groups."), list);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return;
-    ParticipantFields values{fields[0]->text(), fields[1]->text(), fields[2]->text(), fields[3]->text()};
-    values.addToMaster = toMaster->isChecked();
-    ParticipantsAddEditParticipantViewController(*production_, master_, accountUUID_, ui_, notifications_, *sharing_)
-        .save(values);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString groupUUID = list->item(i)->data(Qt::UserRole).toString();
+        const bool checked = list->item(i)->checkState() == Qt::Checked;
+        if (!groupUUID.isEmpty() && checked != member.contains(groupUUID))
+            controller_->setReportGroup(participantUUID, groupUUID, checked);
+    }
+    refreshView();
+}
+
+void ParticipantsWindow::notified(const QString& name) {
+    static const QStringList kRefreshing{QStringLiteral("KXParticipantAddedNotification"),
+                                         QStringLiteral("KXParticipantNameChangedNotification"),
+                                         QStringLiteral("KXDepartmentsListChangedNotification")};
+    if (kRefreshing.contains(name))
+        QMetaObject::invokeMethod(this, &ParticipantsWindow::refreshView, Qt::QueuedConnection);
+}
+
+void ParticipantsWindow::addParticipant() {
+    if (managingMaster_ || !production_) return;
+    ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_, notifications_,
+                                                      *sharing_);
+    ParticipantFields fields;
+    do {
+        ParticipantFormDialog dialog(*controller_, fields, true, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        fields = dialog.fields();
+    } while (!form.save(fields));
+    refreshView();
+}
+
+void ParticipantsWindow::editParticipant() {
+    const QString uuid = uuidOfRow(table_->currentRow());
+    if (managingMaster_ || !production_ || uuid.isEmpty()) return;
+    ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_, notifications_,
+                                                      *sharing_, uuid);
+    ParticipantFields fields = form.fields();
+    do {
+        ParticipantFormDialog dialog(*controller_, fields, false, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        fields = dialog.fields();
+    } while (!form.save(fields));
     refreshView();
 }
 

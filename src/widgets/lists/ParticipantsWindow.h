@@ -22,8 +22,10 @@ class UserInterface;
 class ParticipantsWindow : public QWidget {
     Q_OBJECT
 public:
+    // `episodeUUID`: the episode whose script manager the window names.
     ParticipantsWindow(Production* production, MasterData* master, const QString& accountUUID, UserInterface& ui,
-                       NotificationCenter& notifications, bool managingMaster, QWidget* parent = nullptr);
+                       NotificationCenter& notifications, bool managingMaster, const QString& episodeUUID = {},
+                       QWidget* parent = nullptr);
     ~ParticipantsWindow() override;
 
     QTableWidget* table() const { return table_; }
@@ -33,6 +35,10 @@ private:
     QString uuidOfRow(int row) const;
     void cellChanged(int row, int column);
     void addParticipant();
+    void editParticipant();
+    void editReportGroups(const QString& participantUUID);
+    void addReportGroupsButton(int row, const QString& uuid);
+    void notified(const QString& name);
     void addSavedParticipant();
     void deleteParticipant();
     void configureButtons();
@@ -46,10 +52,12 @@ private:
     std::unique_ptr<DataSharingService> sharing_;
     std::unique_ptr<ParticipantsViewController> controller_;
     bool managingMaster_;
+    QString episodeUUID_;
     QLineEdit* search_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* addSaved_ = nullptr;
+    QPushButton* edit_ = nullptr;
     QPushButton* delete_ = nullptr;
     bool reloading_ = false;
 };

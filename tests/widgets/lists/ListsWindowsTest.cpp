@@ -22,6 +22,8 @@
 #include "lists/LookupListWindow.h"
 #include "lists/ParticipantsWindow.h"
 #include "lists/ReorderableTree.h"
+#include "lists/participants/OfflineDataSharingService.h"
+#include "lists/participants/ParticipantsAddEditParticipantViewController.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "reports/ReportRequest.h"
@@ -117,6 +119,25 @@ TEST_F(ListsWindows, ParticipantEditsInTheListAreStoredAndSavedOnesAreReadOnly) 
     ASSERT_GE(saved->table()->rowCount(), 1);
     EXPECT_FALSE(saved->table()->item(0, 3)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(saved->table()->isColumnHidden(6));
+}
+
+TEST_F(ListsWindows, TheCrewListNamesTheScriptManagerAndShowsParticipantsAddedElsewhere) {
+    menu->open(QStringLiteral("participants"));
+    auto* crew = qobject_cast<ParticipantsWindow*>(menu->window(QStringLiteral("participants")));
+    ASSERT_TRUE(crew);
+    constexpr int kScriptManager = 7;
+    ASSERT_FALSE(crew->table()->isColumnHidden(kScriptManager));
+    crew->table()->item(0, kScriptManager)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(production().episodes().first().text(u"scriptManagerParticipantUUID"_s), production().currentUser()->uuid());
+    EXPECT_EQ(crew->table()->item(0, kScriptManager)->checkState(), Qt::Checked);
+
+    ParticipantFields fields{u"Ines"_s, u"Varga"_s, u"ines@example.org"_s, {}};
+    OfflineDataSharingService sharing;
+    ASSERT_TRUE(ParticipantsAddEditParticipantViewController(production(), nullptr, {}, ui, notifications, sharing)
+                    .save(fields));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(crew->table()->rowCount(), 2);
 }
 
 

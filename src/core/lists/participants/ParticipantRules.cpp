@@ -76,4 +76,10 @@ QString ParticipantRules::dataSharingColor(int status) {
     }
 }
 
+QStringList ParticipantRules::communicationMethods() {
+    return {QStringLiteral("E-mail"), QStringLiteral("Text message"), QStringLiteral("E-mail and text message")};
+}
+
+QStringList ParticipantRules::sidesSizes() { return {QStringLiteral("Full page"), QStringLiteral("Two pages a sheet")}; }
+
 }  // namespace kestrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kestrix {
 
@@ -21,6 +22,10 @@ public:
 
     static QString dataSharingTitle(int status);
     static QString dataSharingColor(int status);
+    // How a participant gets their paperwork (`dataMethod` 0, 1, 2).
+    static QStringList communicationMethods();
+    // The sides as printed for the participant (`sidesSize` 1 or 2).
+    static QStringList sidesSizes();
 
 private:
     const Production& production_;

@@ -109,6 +109,7 @@ std::optional<QString> ParticipantsAddEditParticipantViewController::save(const 
         }
         if (fields.addToMaster) addToMaster(participant.uuid());
     }
+    if (!existing) notifications_.post(QStringLiteral("KXParticipantAddedNotification"), participant.uuid());
     if (nameChanged) {
         if (participant.integer(QStringLiteral("dataSharingStatus")) >= 1) {
             const QString reply = sharing_.updateDataSharingParticipantName(
