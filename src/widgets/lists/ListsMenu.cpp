@@ -87,7 +87,9 @@ QWidget* ListsMenu::createWindow(const QString& key) {
     if (!window) return nullptr;
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    WindowMemory::keepGeometry(*window, app_.defaults(), QSize(760, 480));
+    // The crew list shows every column at its first opening.
+    const bool crew = kind == QLatin1String("participants") && !master;
+    WindowMemory::keepGeometry(*window, app_.defaults(), crew ? QSize(1240, 480) : QSize(760, 480));
     return window;
 }
 
