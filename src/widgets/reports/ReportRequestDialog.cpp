@@ -79,7 +79,8 @@ void ReportRequestDialog::addFacingChoices() {
     if (kind_.usesPage) {
         page_ = new QLineEdit(this);
         page_->setObjectName(QStringLiteral("page"));
-        page_->setPlaceholderText(QStringLiteral("Every page of the day"));
+        page_->setPlaceholderText(kind_.covers == ReportKind::Covers::DayOrScene ? QStringLiteral("Every page of the day or scene")
+                                                                           : QStringLiteral("Every page of the day"));
         form_->addRow(QStringLiteral("Script page:"), page_);
     }
     if (kind_.usesVfxOnly) {
