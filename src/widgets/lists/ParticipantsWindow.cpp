@@ -256,13 +256,7 @@ void ParticipantsWindow::addParticipant() {
     if (managingMaster_ || !production_) return;
     ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_, notifications_,
                                                       *sharing_);
-    ParticipantFields fields;
-    do {
-        ParticipantFormDialog dialog(*controller_, fields, true, this);
-        if (dialog.exec() != QDialog::Accepted) return;
-        fields = dialog.fields();
-    } while (!form.save(fields));
-    refreshView();
+    if (runForm(form, true)) refreshView();
 }
 
 void ParticipantsWindow::editParticipant() {
@@ -270,13 +264,18 @@ void ParticipantsWindow::editParticipant() {
     if (managingMaster_ || !production_ || uuid.isEmpty()) return;
     ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_, notifications_,
                                                       *sharing_, uuid);
-    ParticipantFields fields = form.fields();
+    if (runForm(form, false)) refreshView();
+}
+
+// Shows the form again with what was typed until it is saved or cancelled.
+bool ParticipantsWindow::runForm(ParticipantsAddEditParticipantViewController& form, bool adding) {
+    ParticipantFields fields = adding ? ParticipantFields{} : form.fields();
     do {
-        ParticipantFormDialog dialog(*controller_, fields, false, this);
-        if (dialog.exec() != QDialog::Accepted) return;
+        ParticipantFormDialog dialog(*controller_, fields, adding, this);
+        if (dialog.exec() != QDialog::Accepted) return false;
         fields = dialog.fields();
     } while (!form.save(fields));
-    refreshView();
+    return true;
 }
 
 void ParticipantsWindow::addSavedParticipant() {

@@ -12,6 +12,7 @@ namespace kestrix {
 class DataSharingService;
 class MasterData;
 class NotificationCenter;
+class ParticipantsAddEditParticipantViewController;
 class ParticipantsViewController;
 class Production;
 class UserInterface;
@@ -36,6 +37,7 @@ private:
     void cellChanged(int row, int column);
     void addParticipant();
     void editParticipant();
+    bool runForm(ParticipantsAddEditParticipantViewController& form, bool adding);
     void editReportGroups(const QString& participantUUID);
     void addReportGroupsButton(int row, const QString& uuid);
     void notified(const QString& name);
