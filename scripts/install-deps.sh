@@ -6,6 +6,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6
   libsqlite3-dev sqlite3 zlib1g-dev libpoppler-qt6-dev qpdf poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-tools
+  libltc-dev libsndfile1-dev libvips-dev libexif-dev
   xdg-utils xvfb fonts-dejavu-core fonts-liberation2
 )
 missing=()

@@ -12,6 +12,7 @@
 #include "ImportCommand.h"
 #include "LiningCommands.h"
 #include "ListCommands.h"
+#include "LtcCommand.h"
 #include "ParticipantCommands.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
@@ -32,6 +33,10 @@ const char* const kUsage =
     "  info FILE                                        print the production as JSON\n"
     "  timecode --type 1-4 --seconds T                  timecode of a time of day\n"
     "  timecode --type 5 --reference HH:MM:SS:FF --elapsed S\n"
+    "  timecode --at YYYY-MM-DDTHH:MM:SS.zzz            the reference's timecode at that instant\n"
+    "  ltc --wav FILE [--json] [--jam --started-at YYYY-MM-DDTHH:MM:SS.zzz]\n"
+    "                                                   read LTC from a WAV file (and set the reference)\n"
+    "  ltc --generate OUT.wav --start HH:MM:SS:FF --rate 23.976|24|25|29.97|29.97df|30 [--seconds N]\n"
     "  scenes FILE [--list current|previous|wish] [--episode N] [--json]\n"
     "                                                   the scenes of a scene list\n"
     "  stats FILE [--episode N|all]                     the scene statistics as JSON\n"
@@ -91,6 +96,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("new"), newProduction},
         {QStringLiteral("info"), productionInfo},
         {QStringLiteral("timecode"), timecode},
+        {QStringLiteral("ltc"), ltc},
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
         {QStringLiteral("day"), day},
@@ -143,7 +149,8 @@ int run(const QStringList& arguments) {
     const QString verb = rest.takeFirst();
     const Command& command = commands().at(verb);
     QStringList flags{QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
-                      QStringLiteral("geometry"), QStringLiteral("background"), QStringLiteral("vfx-only")};
+                      QStringLiteral("geometry"), QStringLiteral("background"), QStringLiteral("vfx-only"), QStringLiteral("jam"),
+                      QStringLiteral("private"), QStringLiteral("representative")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {

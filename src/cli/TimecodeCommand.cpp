@@ -1,5 +1,6 @@
 #include "TimecodeCommand.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -23,9 +24,23 @@ TimecodeFields parseTimecode(const QString& text) {
     return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt()};
 }
 
+// The reference's timecode at an instant given to the millisecond.
+int timecodeAt(CliContext& context, const QString& text) {
+    const QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!instant.isValid()) throw UsageError(QStringLiteral("--at must be YYYY-MM-DDTHH:MM:SS.zzz."));
+    const QString timecode = TimecodeReference(context.defaults()).currentTimecode(instant);
+    if (timecode.isEmpty()) {
+        QTextStream(stderr) << "No timecode is set." << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << timecode << Qt::endl;
+    return 0;
+}
+
 }  // namespace
 
-int timecode(CliContext&, const CliArguments& arguments) {
+int timecode(CliContext& context, const CliArguments& arguments) {
+    if (arguments.has(QStringLiteral("at"))) return timecodeAt(context, arguments.option(QStringLiteral("at")));
     const int type = arguments.integer(QStringLiteral("type"));
     QTextStream out(stdout);
     if (type >= 1 && type <= 4) {
