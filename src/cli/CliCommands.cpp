@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "AttachmentCommands.h"
 #include "CharacterCommands.h"
 #include "CliArguments.h"
 #include "CliContext.h"
@@ -86,6 +87,9 @@ const char* const kUsage =
     "  character episode-start FILE --value N\n"
     "  character merge FILE --from A --into B          (with --yes before the command)\n"
     "  character move|delete FILE --character A [--to POSITION]  (with --yes before the command)\n"
+    "  attach FILE --scene N [--episode N] --file PATH [--description TEXT] [--private]\n"
+    "  attachments FILE --scene N [--episode N]         a scene's attachments as JSON\n"
+    "  attachment save FILE --uuid UUID --to PATH|FOLDER\n"
     "  actors FILE|--master                             the actors (or saved actors) as JSON\n"
     "  actor add FILE|--master --first F --last L [--background]\n";
 
@@ -97,6 +101,9 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("info"), productionInfo},
         {QStringLiteral("timecode"), timecode},
         {QStringLiteral("ltc"), ltc},
+        {QStringLiteral("attach"), attach},
+        {QStringLiteral("attachments"), attachments},
+        {QStringLiteral("attachment"), attachment},
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
         {QStringLiteral("day"), day},
