@@ -15,6 +15,7 @@
 #include "ListCommands.h"
 #include "LtcCommand.h"
 #include "ParticipantCommands.h"
+#include "PhotoCommands.h"
 #include "ProductionCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
@@ -90,6 +91,8 @@ const char* const kUsage =
     "  attach FILE --scene N [--episode N] --file PATH [--description TEXT] [--private]\n"
     "  attachments FILE --scene N [--episode N]         a scene's attachments as JSON\n"
     "  attachment save FILE --uuid UUID --to PATH|FOLDER\n"
+    "  photo add FILE --day TITLE --slate S --take N --file PATH [--representative]\n"
+    "  photos FILE --day TITLE                          the take photos of a shoot day as JSON\n"
     "  actors FILE|--master                             the actors (or saved actors) as JSON\n"
     "  actor add FILE|--master --first F --last L [--background]\n";
 
@@ -104,6 +107,8 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("attach"), attach},
         {QStringLiteral("attachments"), attachments},
         {QStringLiteral("attachment"), attachment},
+        {QStringLiteral("photo"), photo},
+        {QStringLiteral("photos"), photos},
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
         {QStringLiteral("day"), day},

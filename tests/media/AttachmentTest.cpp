@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <sys/stat.h>
 
+#include "MediaFixtures.h"
 #include "TestEnvironment.h"
 #include "attachments/AttachmentLimits.h"
 #include "attachments/AttachmentStore.h"
@@ -17,47 +18,6 @@ namespace kestrix {
 namespace {
 
 const QString kScene = QStringLiteral("0f6c1f0e-2b7c-4c55-9a57-000000000001");
-
-quint32 crc32Of(const QByteArray& data) {
-    quint32 crc = 0xffffffffu;
-    for (char byte : data) {
-        crc ^= quint8(byte);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void appendBigEndian(QByteArray& out, quint32 value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.append(char((value >> shift) & 0xff));
-}
-
-void appendChunk(QByteArray& out, const char* type, const QByteArray& body) {
-    appendBigEndian(out, quint32(body.size()));
-    const QByteArray typed = QByteArray(type) + body;
-    out.append(typed);
-    appendBigEndian(out, crc32Of(typed));
-}
-
-// A small file whose header promises 20000 × 20000 pixels.
-QByteArray bombPng() {
-    QByteArray header;
-    appendBigEndian(header, 20000);
-    appendBigEndian(header, 20000);
-    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", QByteArray::fromHex("789c030000000001"));
-    appendChunk(png, "IEND", {});
-    return png;
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class AttachmentTest : public ::testing::Test {
 protected:
@@ -102,10 +62,10 @@ TEST_F(AttachmentTest, RefusesWhatIsNotARegularFileOrIsTooLargeWithoutChangingAn
 
 TEST_F(AttachmentTest, ImageOverThePixelLimitIsAttachedWithoutThumbnail) {
     AttachmentStore store(production());
-    const AttachmentOutcome bomb = store.addFile(kScene, writeFile(QStringLiteral("bomb.png"), bombPng()), {}, false);
+    const AttachmentOutcome bomb = store.addFile(kScene, writeFile(QStringLiteral("bomb.png"), test::bombPng()), {}, false);
     ASSERT_TRUE(bomb.done) << bomb.message.toStdString();
     const AttachmentOutcome photo =
-        store.addFile(kScene, writeFile(QStringLiteral("wide.png"), pngOf(QImage(1000, 500, QImage::Format_RGB32))), {}, false);
+        store.addFile(kScene, writeFile(QStringLiteral("wide.png"), test::pngOf(QImage(1000, 500, QImage::Format_RGB32))), {}, false);
     ASSERT_TRUE(photo.done);
     const QList<AttachmentListing> listed = store.list(kScene);
     ASSERT_EQ(listed.size(), 2);

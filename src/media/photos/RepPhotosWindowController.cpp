@@ -1,0 +1,194 @@
+#include "photos/RepPhotosWindowController.h"
+
+#include "MediaNotificationNames.h"
+#include "model/Production.h"
+#include "photos/PhotoAdjustments.h"
+#include "ui/NotificationCenter.h"
+#include "ui/UserInterface.h"
+
+namespace kestrix {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Photos");
+
+QStringList uuidsOf(const QList<Record>& records, const QString& column) {
+    QStringList uuids;
+    for (const Record& record : records) uuids << (column.isEmpty() ? record.uuid() : record.text(column));
+    return uuids;
+}
+
+}  // namespace
+
+RepPhotosWindowController::RepPhotosWindowController(Production& production, UserInterface& ui,
+                                                     NotificationCenter& notifications, Scope scope,
+                                                     const QString& subjectUUID)
+    : production_(production), ui_(ui), notifications_(notifications), scope_(scope), subjectUUID_(subjectUUID),
+      store_(production) {
+    keepSelectionInList();
+}
+
+RepPhotosWindowController RepPhotosWindowController::forTake(Production& production, UserInterface& ui,
+                                                             NotificationCenter& notifications, const QString& takeUUID) {
+    return {production, ui, notifications, Scope::Take, takeUUID};
+}
+
+RepPhotosWindowController RepPhotosWindowController::forShot(Production& production, UserInterface& ui,
+                                                             NotificationCenter& notifications, const QString& shotUUID) {
+    return {production, ui, notifications, Scope::Shot, shotUUID};
+}
+
+RepPhotosWindowController RepPhotosWindowController::forScene(Production& production, UserInterface& ui,
+                                                              NotificationCenter& notifications, const QString& sceneUUID) {
+    return {production, ui, notifications, Scope::Scene, sceneUUID};
+}
+
+RepPhotosWindowController RepPhotosWindowController::forDay(Production& production, UserInterface& ui,
+                                                            NotificationCenter& notifications,
+                                                            const QString& stripBoardDayUUID) {
+    return {production, ui, notifications, Scope::Day, stripBoardDayUUID};
+}
+
+QString RepPhotosWindowController::windowTitle() const {
+    auto field = [this](const QString& table, const QString& column) {
+        const std::optional<Record> record = production_.get(table, subjectUUID_);
+        return record ? record->text(column) : QString();
+    };
+    switch (scope_) {
+        case Scope::Take: {
+            const std::optional<Record> take = production_.get(QStringLiteral("tblTake"), subjectUUID_);
+            const std::optional<Record> shot =
+                take ? production_.get(QStringLiteral("tblShot"), take->text(QStringLiteral("shotUUID"))) : std::nullopt;
+            return QStringLiteral("Photos: %1 Take %2")
+                .arg(shot ? shot->text(QStringLiteral("slates")) : QString(),
+                     take ? take->text(QStringLiteral("takeNumber")) : QString());
+        }
+        case Scope::Shot: return QStringLiteral("Photos: Setup %1").arg(field(QStringLiteral("tblShot"), QStringLiteral("slates")));
+        case Scope::Scene:
+            return QStringLiteral("Photos: Scene %1").arg(field(QStringLiteral("tblScene"), QStringLiteral("sceneNumber")));
+        case Scope::Day: return QStringLiteral("Photos of the Day");
+    }
+    return kTitle;
+}
+
+QStringList RepPhotosWindowController::takeUUIDs() const {
+    const RecordStore& records = production_.store();
+    auto takesOfShots = [&records](const QStringList& shots) {
+        QStringList takes;
+        for (const QString& shot : shots)
+            takes << uuidsOf(records.select(QStringLiteral("tblTake"), QStringLiteral("shotUUID = ? AND DeletedFlag = 0"),
+                                            {shot}, QStringLiteral("takeNumber, rowid")),
+                             {});
+        return takes;
+    };
+    switch (scope_) {
+        case Scope::Take: return {subjectUUID_};
+        case Scope::Shot: return takesOfShots({subjectUUID_});
+        case Scope::Scene:
+            return takesOfShots(uuidsOf(records.select(QStringLiteral("tblShotScene"),
+                                                       QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {subjectUUID_},
+                                                       QStringLiteral("rowid")),
+                                        QStringLiteral("shotUUID")));
+        case Scope::Day:
+            return takesOfShots(uuidsOf(records.select(QStringLiteral("tblShot"),
+                                                       QStringLiteral("stripBoardDayUUID = ? AND DeletedFlag = 0"),
+                                                       {subjectUUID_}, QStringLiteral("shotOrder, rowid")),
+                                        {}));
+    }
+    return {};
+}
+
+QList<TakePhoto> RepPhotosWindowController::photos() const {
+    QList<TakePhoto> shown;
+    for (const QString& take : takeUUIDs())
+        for (const TakePhoto& photo : store_.photosOfTake(take))
+            if (showAll_ || (photo.representative && (scope_ != Scope::Scene || photo.sceneUUID == subjectUUID_)))
+                shown.append(photo);
+    return shown;
+}
+
+void RepPhotosWindowController::showAllPhotos(bool all) {
+    showAll_ = all;
+    keepSelectionInList();
+}
+
+void RepPhotosWindowController::select(const QString& photoUUID) {
+    for (const TakePhoto& photo : photos())
+        if (photo.uuid == photoUUID) selected_ = photoUUID;
+}
+
+// The selection stays when it is still listed, else moves to the first photo,
+// and there is none when the list is empty.
+void RepPhotosWindowController::keepSelectionInList() {
+    const QList<TakePhoto> listed = photos();
+    for (const TakePhoto& photo : listed)
+        if (selected_ && photo.uuid == *selected_) return;
+    selected_ = listed.isEmpty() ? std::nullopt : std::optional<QString>(listed.first().uuid);
+}
+
+void RepPhotosWindowController::changed(const QString& takeUUID) {
+    keepSelectionInList();
+    notifications_.post(QString::fromLatin1(notifications::RepPhotosChanged), takeUUID);
+}
+
+bool RepPhotosWindowController::repPhoto(const QString& photoUUID) {
+    const std::optional<TakePhoto> photo = store_.photo(photoUUID);
+    if (!photo || !store_.setRepresentative(photoUUID, true).done) return false;
+    changed(photo->takeUUID);
+    return true;
+}
+
+bool RepPhotosWindowController::removeRepPhoto(const QString& photoUUID) {
+    const std::optional<TakePhoto> photo = store_.photo(photoUUID);
+    if (!photo || !store_.setRepresentative(photoUUID, false).done) return false;
+    changed(photo->takeUUID);
+    return true;
+}
+
+bool RepPhotosWindowController::discardPhoto(const QString& photoUUID) {
+    const std::optional<TakePhoto> photo = store_.photo(photoUUID);
+    if (!photo) return false;
+    if (ui_.alert(kTitle, QStringLiteral("Delete the photo %1? Its picture is deleted with it.").arg(photo->fileName),
+                  {QStringLiteral("Delete"), QStringLiteral("Cancel")})
+        != 1)
+        return false;
+    const AttachmentOutcome outcome = store_.deletePhoto(photoUUID);
+    if (!outcome.done) {
+        ui_.inform(kTitle, outcome.message);
+        return false;
+    }
+    changed(photo->takeUUID);
+    return true;
+}
+
+std::pair<QImage, QImage> RepPhotosWindowController::compare(const QString& leftUUID, const QString& rightUUID) const {
+    return {displayedPicture(leftUUID), displayedPicture(rightUUID)};
+}
+
+QImage RepPhotosWindowController::displayedPicture(const QString& photoUUID) const {
+    const QImage picture = store_.picture(photoUUID);
+    if (!nightMode_ || picture.isNull()) return picture;
+    const QImage filtered = PhotoAdjustments::nightFilter(picture);
+    return filtered.isNull() ? picture : filtered;
+}
+
+bool RepPhotosWindowController::saveAppliedNightMode() {
+    if (!selected_) return false;
+    const std::optional<TakePhoto> photo = store_.photo(*selected_);
+    const QImage picture = photo ? store_.picture(*selected_) : QImage();
+    QString error;
+    const QImage filtered = picture.isNull() ? QImage() : PhotoAdjustments::nightFilter(picture, &error);
+    if (filtered.isNull()) {
+        ui_.inform(kTitle, QStringLiteral("Night mode could not be applied to the photo. %1").arg(error).trimmed());
+        return false;
+    }
+    const AttachmentOutcome outcome = store_.replacePicture(*selected_, filtered);
+    if (!outcome.done) {
+        ui_.inform(kTitle, QStringLiteral("The photo could not be saved. %1").arg(outcome.message));
+        return false;
+    }
+    changed(photo->takeUUID);
+    return true;
+}
+
+}  // namespace kestrix

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+#include "photos/TakePhoto.h"
+#include "photos/TakePhotoStore.h"
+
+namespace kestrix {
+
+class NotificationCenter;
+class Production;
+class UserInterface;
+
+// The representative-photos window of a take, a setup, a scene or a shoot
+// day: the representative photos (or all of them), marking and unmarking,
+// discarding, comparing two, and night mode. Every change posts RepPhotosChanged.
+class RepPhotosWindowController {
+public:
+    enum class Scope { Take, Shot, Scene, Day };
+
+    static RepPhotosWindowController forTake(Production& production, UserInterface& ui, NotificationCenter& notifications,
+                                             const QString& takeUUID);
+    static RepPhotosWindowController forShot(Production& production, UserInterface& ui, NotificationCenter& notifications,
+                                             const QString& shotUUID);
+    static RepPhotosWindowController forScene(Production& production, UserInterface& ui,
+                                              NotificationCenter& notifications, const QString& sceneUUID);
+    static RepPhotosWindowController forDay(Production& production, UserInterface& ui, NotificationCenter& notifications,
+                                            const QString& stripBoardDayUUID);
+
+    QString windowTitle() const;
+    // The representative photos, or every photo when showAllPhotos is on.
+    QList<TakePhoto> photos() const;
+    bool showsAllPhotos() const { return showAll_; }
+    void showAllPhotos(bool all);
+
+    std::optional<QString> selectedPhotoUUID() const { return selected_; }
+    void select(const QString& photoUUID);
+
+    bool repPhoto(const QString& photoUUID);
+    // Unlinks the photo from the scene; the photo stays with its take.
+    bool removeRepPhoto(const QString& photoUUID);
+    // Asks, then deletes the photo and its picture.
+    bool discardPhoto(const QString& photoUUID);
+    // The two pictures side by side, left and right.
+    std::pair<QImage, QImage> compare(const QString& leftUUID, const QString& rightUUID) const;
+
+    bool nightMode() const { return nightMode_; }
+    void setNightMode(bool on) { nightMode_ = on; }
+    // The picture as the window shows it: night-filtered in night mode.
+    QImage displayedPicture(const QString& photoUUID) const;
+    // Replaces the selected photo's stored picture with its night-filtered one
+    // (JPEG 92, one transaction); a failure is reported and changes nothing.
+    bool saveAppliedNightMode();
+
+private:
+    RepPhotosWindowController(Production& production, UserInterface& ui, NotificationCenter& notifications, Scope scope,
+                              const QString& subjectUUID);
+    QStringList takeUUIDs() const;
+    void changed(const QString& takeUUID);
+    void keepSelectionInList();
+
+    Production& production_;
+    UserInterface& ui_;
+    NotificationCenter& notifications_;
+    Scope scope_;
+    QString subjectUUID_;
+    TakePhotoStore store_;
+    bool showAll_ = false;
+    bool nightMode_ = false;
+    std::optional<QString> selected_;
+};
+
+}  // namespace kestrix

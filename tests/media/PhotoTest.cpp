@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "MediaFixtures.h"
+#include "TestEnvironment.h"
+#include "model/Production.h"
+#include "photos/PhotoAdjustments.h"
+#include "photos/RepPhotosWindowController.h"
+#include "photos/TakePhotoStore.h"
+
+namespace kestrix {
+namespace {
+
+const QString kScene = QStringLiteral("5ce0e000-0000-4000-8000-000000000005");
+
+TEST(PhotoAdjustmentsTest, FlatStaysFlatShadowsLiftHighlightsHold) {
+    for (int level : {30, 128, 235}) {
+        SCOPED_TRACE(level);
+        QImage flat(64, 48, QImage::Format_RGB32);
+        flat.fill(QColor(level, level, level));
+        const QImage night = PhotoAdjustments::nightFilter(flat);
+        ASSERT_EQ(night.size(), flat.size());
+        const QRgb first = night.pixel(0, 0);
+        for (int y = 0; y < night.height(); y += 7)
+            for (int x = 0; x < night.width(); x += 7) ASSERT_EQ(night.pixel(x, y), first);
+        if (level == 30) EXPECT_GT(qGray(first), 45);
+        if (level == 235) EXPECT_NEAR(qGray(first), 235, 4);
+    }
+}
+
+class PhotoTest : public ::testing::Test {
+protected:
+    PhotoTest() : document(env.create(QStringLiteral("Photos.kestrixss"))) {
+        Record shot = production().newRecord(QStringLiteral("tblShot"));
+        shot.setValue(QStringLiteral("slates"), QStringLiteral("12A"));
+        production().insert(shot);
+        Record link = production().newRecord(QStringLiteral("tblShotScene"));
+        link.setValue(QStringLiteral("shotUUID"), shot.uuid());
+        link.setValue(QStringLiteral("sceneUUID"), kScene);
+        production().insert(link);
+        Record take = production().newRecord(QStringLiteral("tblTake"));
+        take.setValue(QStringLiteral("shotUUID"), shot.uuid());
+        take.setValue(QStringLiteral("takeNumber"), 3);
+        production().insert(take);
+        takeUUID = take.uuid();
+    }
+
+    Production& production() { return *document->currentProduction(); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(env.path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QString addPhoto(bool representative, int level = 40) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(QColor(level, level, level));
+        const AttachmentOutcome added = TakePhotoStore(production()).addPhoto(
+            takeUUID, writeFile(QStringLiteral("still%1.png").arg(level), test::pngOf(image)), representative);
+        EXPECT_TRUE(added.done) << added.message.toStdString();
+        return added.value;
+    }
+
+    int pictures() { return production().store().count(QStringLiteral("tblAttachment")); }
+
+    test::TestEnvironment env;
+    std::unique_ptr<Document> document;
+    QString takeUUID;
+};
+
+TEST_F(PhotoTest, RepresentativePhotoRepresentsTheTakesSceneAndDeletingItDeletesItsPicture) {
+    const QString uuid = addPhoto(true);
+    TakePhotoStore store(production());
+    ASSERT_EQ(store.photosOfTake(takeUUID).size(), 1);
+    EXPECT_EQ(store.photo(uuid)->sceneUUID, kScene);
+    EXPECT_EQ(pictures(), 1);
+    ASSERT_TRUE(store.deletePhoto(uuid).done);
+    EXPECT_TRUE(store.photosOfTake(takeUUID).isEmpty());
+    EXPECT_EQ(pictures(), 0);
+}
+
+TEST_F(PhotoTest, RefusesWhatIsNotAPictureAndPicturesOverThePixelLimit) {
+    TakePhotoStore store(production());
+    const std::pair<QString, QString> cases[] = {
+        {writeFile(QStringLiteral("bomb.png"), test::bombPng()), QStringLiteral("bomb.png has more than the 50 megapixels a photo may have.")},
+        {writeFile(QStringLiteral("notes.jpg"), "hello"), QStringLiteral("notes.jpg is not a picture.")},
+    };
+    for (const auto& [path, message] : cases) {
+        const AttachmentOutcome outcome = store.addPhoto(takeUUID, path, false);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_EQ(outcome.message, message);
+    }
+    EXPECT_EQ(pictures(), 0);
+}
+
+TEST_F(PhotoTest, RemovingTheOnlyRepresentativeLeavesAnEmptyListWithoutSelection) {
+    const QString uuid = addPhoto(true);
+    auto window = RepPhotosWindowController::forScene(production(), env.ui, env.notifications, kScene);
+    ASSERT_EQ(window.photos().size(), 1);
+    EXPECT_EQ(window.selectedPhotoUUID(), uuid);
+    int changes = 0;
+    QObject::connect(&env.notifications, &NotificationCenter::posted,
+                     [&changes](const QString& name) { changes += name == QLatin1String("RepPhotosChanged"); });
+    ASSERT_TRUE(window.removeRepPhoto(uuid));
+    EXPECT_TRUE(window.photos().isEmpty());
+    EXPECT_FALSE(window.selectedPhotoUUID());
+    EXPECT_EQ(changes, 1);
+    window.showAllPhotos(true);
+    EXPECT_EQ(window.photos().size(), 1);  // unlinked from the scene, still the take's
+}
+
+TEST_F(PhotoTest, DiscardAsksThenDeletesThePhotoAndItsPicture) {
+    const QString uuid = addPhoto(false);
+    auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);
+    window.showAllPhotos(true);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Photos: 12A Take 3"));
+    env.ui.answerButton(QStringLiteral("Cancel"));
+    EXPECT_FALSE(window.discardPhoto(uuid));
+    EXPECT_EQ(pictures(), 1);
+    env.ui.answerButton(QStringLiteral("Delete"));
+    EXPECT_TRUE(window.discardPhoto(uuid));
+    EXPECT_EQ(pictures(), 0);
+}
+
+// Night mode saved replaces the stored photo only; the file it came from stays.
+TEST_F(PhotoTest, SavedNightModeReplacesOnlyTheStoredPhoto) {
+    const QString uuid = addPhoto(true, 30);
+    const QByteArray original = test::TestEnvironment::bytes(env.path(QStringLiteral("still30.png")));
+    auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);
+    window.setNightMode(true);
+    EXPECT_GT(qGray(window.displayedPicture(uuid).pixel(5, 5)), 45);
+    ASSERT_TRUE(window.saveAppliedNightMode());
+    TakePhotoStore store(production());
+    EXPECT_GT(qGray(store.picture(uuid).pixel(5, 5)), 45);
+    EXPECT_EQ(test::TestEnvironment::bytes(env.path(QStringLiteral("still30.png"))), original);
+}
+
+}  // namespace
+}  // namespace kestrix
