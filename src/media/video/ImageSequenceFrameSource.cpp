@@ -26,11 +26,8 @@ bool ImageSequenceFrameSource::start() {
     size_ = QImageReader(files_.first()).size();
     next_ = 0;
     active_ = true;
+    if (advancesByItself_) timer_.start();
     return true;
-}
-
-void ImageSequenceFrameSource::play() {
-    if (start()) timer_.start();
 }
 
 void ImageSequenceFrameSource::stop() {

@@ -9,8 +9,7 @@
 namespace kestrix {
 
 // A folder of stills shown one after another as a live feed, in name order
-// and round again. Arrival instants come from the clock; tests call
-// showNextFrame() themselves instead of running the timer.
+// and round again. Arrival instants come from the clock.
 class ImageSequenceFrameSource : public FrameSource {
     Q_OBJECT
 public:
@@ -27,8 +26,9 @@ public:
 
     // Emits the next still; a folder that is gone disconnects the source.
     void showNextFrame();
-    // Starts the timer as well as the source.
-    void play();
+    // Started sources advance by themselves at their frame rate (the
+    // application); tests leave it off and step.
+    void setAdvancesByItself(bool on) { advancesByItself_ = on; }
 
 private:
     QString folder_;
@@ -38,6 +38,7 @@ private:
     int next_ = 0;
     QSize size_;
     bool active_ = false;
+    bool advancesByItself_ = false;
     QTimer timer_;
 };
 

@@ -10,6 +10,7 @@
 #include "settings/UserDefaults.h"
 #include "shots/demo/DemoProductionBuilder.h"
 #include "document/DocumentWindow.h"
+#include "media/LiveVideo.h"
 #include "model/SettingsKeys.h"
 
 namespace kestrix {
@@ -37,6 +38,7 @@ KestrixApplication::KestrixApplication(const LaunchOptions& options, QObject* pa
         useSettingsFolderForMasterData(options.settingsPath);
     }
     app_ = std::make_unique<AppController>(*defaults_, ui_, notifications_);
+    liveVideo_ = std::make_unique<LiveVideo>(*app_, options.videoSource);
 }
 
 KestrixApplication::~KestrixApplication() {
@@ -73,6 +75,7 @@ DocumentWindow* KestrixApplication::windowForPath(const QString& path) const {
 
 DocumentWindow* KestrixApplication::showWindow(std::unique_ptr<Document> document) {
     auto* window = new DocumentWindow(std::move(document), *app_);
+    window->setLiveVideo(liveVideo_.get());
     connect(window, &DocumentWindow::newProductionRequested, this, &KestrixApplication::newDocument);
     connect(window, &DocumentWindow::openProductionRequested, this, &KestrixApplication::openWithPanel);
     windows_.removeAll(nullptr);

@@ -14,6 +14,7 @@ namespace kestrix {
 class AppController;
 class Document;
 class DocumentWindow;
+class LiveVideo;
 class UserDefaults;
 
 // The desktop application: the user's settings, the dialogs, the
@@ -58,6 +59,7 @@ private:
     QString launchFile_;
     QString dataFolder_;
     QList<QPointer<DocumentWindow>> windows_;
+    std::unique_ptr<LiveVideo> liveVideo_;
 };
 
 }  // namespace kestrix

@@ -13,11 +13,16 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
                                       QStringLiteral("Keep the user settings in the INI file <FILE>."),
                                       QStringLiteral("FILE"));
     parser.addOption(settings);
+    const QCommandLineOption videoSource(QStringLiteral("video-source"),
+                                         QStringLiteral("Show the video file or folder of stills <FILE|FOLDER> as the live video."),
+                                         QStringLiteral("FILE|FOLDER"));
+    parser.addOption(videoSource);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The production file to open."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     LaunchOptions options;
     options.settingsPath = parser.value(settings);
+    options.videoSource = parser.value(videoSource);
     if (!parser.positionalArguments().isEmpty()) options.file = parser.positionalArguments().first();
     return options;
 }

@@ -10,6 +10,8 @@ namespace kestrix {
 struct LaunchOptions {
     QString file;
     QString settingsPath;
+    // A video file or a folder of stills that stands in for a camera.
+    QString videoSource;
 
     // Parses the command line; --help and --version print and exit.
     static LaunchOptions parse(const QStringList& arguments);

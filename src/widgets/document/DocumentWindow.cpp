@@ -32,6 +32,8 @@
 #include "reports/layouts/ReportStylesViewController.h"
 #include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
+#include "media/LiveVideo.h"
+#include "video/VideoWindowController.h"
 
 namespace kestrix {
 
@@ -254,6 +256,29 @@ void DocumentWindow::createTimecodeMenu() {
             &DocumentWindow::openSetTimecodeDialog);
     connect(addCommand(menu, QStringLiteral("clearTimecode"), QStringLiteral("Clear Timecode")), &QAction::triggered,
             &app_, &AppController::menuClearTimecode);
+    menu->addSeparator();
+    connect(addCommand(menu, QStringLiteral("setTimecodeFromVideo"), QStringLiteral("Set Timecode from Video…")),
+            &QAction::triggered, this, [this] {
+                if (liveVideo_) liveVideo_->openGrabTimecodeDialog(this);
+            });
+    connect(addCommand(menu, QStringLiteral("liveVideoFeed"), QStringLiteral("Start Live Video Feed")),
+            &QAction::triggered, this, [this] {
+                if (liveVideo_) liveVideo_->menuLiveVideoFeed();
+            });
+    connect(menu, &QMenu::aboutToShow, this, &DocumentWindow::refreshLiveVideoCommands);
+    refreshLiveVideoCommands();
+}
+
+void DocumentWindow::setLiveVideo(LiveVideo* liveVideo) {
+    liveVideo_ = liveVideo;
+    refreshLiveVideoCommands();
+}
+
+void DocumentWindow::refreshLiveVideoCommands() {
+    command(QStringLiteral("setTimecodeFromVideo"))->setEnabled(liveVideo_ != nullptr);
+    QAction* feed = command(QStringLiteral("liveVideoFeed"));
+    feed->setEnabled(liveVideo_ != nullptr);
+    if (liveVideo_) feed->setText(liveVideo_->controller().liveVideoFeedMenuTitle());
 }
 
 void DocumentWindow::createAccountMenu() {

@@ -8,6 +8,8 @@ class QAction;
 
 namespace kestrix {
 
+class LiveVideo;
+
 class AppController;
 class Document;
 class EpisodeSelector;
@@ -44,6 +46,8 @@ public:
     // Sets every check mark and enabled state of the menus from the production.
     void configureMenus();
     void openSetTimecodeDialog();
+    // The application's live video feed, for the Timecode menu's video commands.
+    void setLiveVideo(LiveVideo* liveVideo);
     // The production's other windows: one of each kind, brought to the front
     // when already open, closed with the production.
     void showScriptRevisions();
@@ -72,6 +76,7 @@ private:
     void createScriptMenu();
     void createShootMenu();
     void createTimecodeMenu();
+    void refreshLiveVideoCommands();
     void addReportLayoutCommands(QMenu* menu);
     void createAccountMenu();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
@@ -83,6 +88,7 @@ private:
     TitleEditor* titleEditor_ = nullptr;
     EpisodeSelector* episodeSelector_ = nullptr;
     TimecodeBadge* timecodeBadge_ = nullptr;
+    QPointer<LiveVideo> liveVideo_;
     SceneListsController* sceneListsController_ = nullptr;
     SceneListsView* sceneLists_ = nullptr;
     QPointer<ScriptRevisionsWindow> scriptRevisions_;
