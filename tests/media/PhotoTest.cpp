@@ -8,7 +8,11 @@
 #include "model/Production.h"
 #include "photos/PhotoAdjustments.h"
 #include "photos/RepPhotosWindowController.h"
+#include "photos/TakePhotoCapture.h"
 #include "photos/TakePhotoStore.h"
+#include "video/ImageSequenceFrameSource.h"
+#include "video/VideoWindowController.h"
+#include <QDir>
 
 namespace kestrix {
 namespace {
@@ -137,6 +141,32 @@ TEST_F(PhotoTest, SavedNightModeReplacesOnlyTheStoredPhoto) {
     TakePhotoStore store(production());
     EXPECT_GT(qGray(store.picture(uuid).pixel(5, 5)), 45);
     EXPECT_EQ(test::TestEnvironment::bytes(env.path(QStringLiteral("still30.png"))), original);
+}
+
+TEST_F(PhotoTest, CapturePhotoTakesTheLiveFrameOnlyWhileTheFeedIsLive) {
+    const QString stills = env.path(QStringLiteral("stills"));
+    QDir().mkpath(stills);
+    QImage frame(160, 90, QImage::Format_RGB32);
+    frame.fill(Qt::yellow);
+    frame.save(QDir(stills).filePath(QStringLiteral("a.png")));
+    ImageSequenceFrameSource* feed = nullptr;
+    VideoWindowController video(
+        env.ui, env.notifications, [&] { return QList<VideoDevice>{{stills, QStringLiteral("stills")}}; },
+        [&](const VideoDevice& device, QSize) -> std::unique_ptr<FrameSource> {
+            auto source = std::make_unique<ImageSequenceFrameSource>(device.id, [] { return QDateTime(QDate(2026, 1, 2), QTime(9, 30)); });
+            feed = source.get();
+            return source;
+        });
+    EXPECT_FALSE(TakePhotoCapture::capture(production(), video, takeUUID).done);
+    ASSERT_TRUE(video.startFeed());
+    feed->showNextFrame();
+    const AttachmentOutcome captured = TakePhotoCapture::capture(production(), video, takeUUID);
+    ASSERT_TRUE(captured.done) << captured.message.toStdString();
+    TakePhotoStore store(production());
+    EXPECT_EQ(store.photo(captured.value)->fileName, QStringLiteral("Still 2026-01-02 09.30.00.000.jpg"));
+    EXPECT_EQ(store.picture(captured.value).size(), QSize(160, 90));
+    video.stopFeed();
+    EXPECT_FALSE(TakePhotoCapture::capture(production(), video, takeUUID).done);
 }
 
 }  // namespace

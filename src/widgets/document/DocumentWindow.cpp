@@ -33,6 +33,7 @@
 #include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
 #include "media/LiveVideo.h"
+#include "media/ReadLtcDialog.h"
 #include "video/VideoWindowController.h"
 
 namespace kestrix {
@@ -200,6 +201,11 @@ void DocumentWindow::openShotWindow(const QString& stripBoardDayUUID, const QStr
     WindowMemory::keepGeometry(*shots, app_.defaults(), QSize(1100, 760));
     WindowMemory::keepGeometry(*shots->takeNotesWindow(), app_.defaults(), QSize(420, 320));
     connect(document_.get(), &Document::closed, shots, &QWidget::close);
+    if (liveVideo_)
+        shots->addTakeButton(liveVideo_->createCapturePhotoButton(*document_->currentProduction(), [shots] {
+            const auto& take = shots->controller().currentTake();
+            return take ? take->uuid() : QString();
+        }));
     shots->show();
 }
 
@@ -260,6 +266,11 @@ void DocumentWindow::createTimecodeMenu() {
     connect(addCommand(menu, QStringLiteral("setTimecodeFromVideo"), QStringLiteral("Set Timecode from Video…")),
             &QAction::triggered, this, [this] {
                 if (liveVideo_) liveVideo_->openGrabTimecodeDialog(this);
+            });
+    connect(addCommand(menu, QStringLiteral("setTimecodeFromLtc"), QStringLiteral("Set Timecode from LTC…")),
+            &QAction::triggered, this, [this] {
+                ReadLtcDialog dialog(app_, this);
+                dialog.exec();
             });
     connect(addCommand(menu, QStringLiteral("liveVideoFeed"), QStringLiteral("Start Live Video Feed")),
             &QAction::triggered, this, [this] {

@@ -3,10 +3,15 @@
 #include <QCameraDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPushButton>
 
 #include "app/AppController.h"
 #include "media/GrabTimecodeDialog.h"
 #include "media/VideoWindow.h"
+#include "MediaNotificationNames.h"
+#include "photos/TakePhotoCapture.h"
+#include "ui/NotificationCenter.h"
+#include "ui/UserInterface.h"
 #include "video/CameraFrameSource.h"
 #include "video/ImageSequenceFrameSource.h"
 #include "video/VideoFileFrameSource.h"
@@ -65,6 +70,25 @@ void LiveVideo::menuLiveVideoFeed() {
 void LiveVideo::openGrabTimecodeDialog(QWidget* parent) {
     GrabTimecodeDialog dialog(*controller_, app_, parent);
     dialog.exec();
+}
+
+}  // namespace kestrix
+
+namespace kestrix {
+
+QPushButton* LiveVideo::createCapturePhotoButton(Production& production, std::function<QString()> takeUUID) {
+    auto* button = new QPushButton(QStringLiteral("Capture Photo"));
+    button->setObjectName(QStringLiteral("capturePhoto"));
+    button->setEnabled(controller_->videoIsLive());
+    connect(controller_.get(), &VideoWindowController::feedChanged, button,
+            [this, button] { button->setEnabled(controller_->videoIsLive()); });
+    connect(button, &QPushButton::clicked, button, [this, &production, takeUUID] {
+        const QString take = takeUUID();
+        const AttachmentOutcome outcome = TakePhotoCapture::capture(production, *controller_, take);
+        if (!outcome.done) app_.ui().inform(QStringLiteral("Capture Photo"), outcome.message);
+        else app_.notifications().post(QString::fromLatin1(notifications::RepPhotosChanged), take);
+    });
+    return button;
 }
 
 }  // namespace kestrix

@@ -2,11 +2,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+
+class QPushButton;
 
 namespace kestrix {
 
 class AppController;
+class Production;
 class VideoWindow;
 class VideoWindowController;
 
@@ -24,6 +28,9 @@ public:
     void menuLiveVideoFeed();
     // The set-timecode-from-video window, modal over `parent`.
     void openGrabTimecodeDialog(QWidget* parent);
+    // The shot window's Capture Photo: enabled while the feed is live; the
+    // frame shown becomes a photo of the take `takeUUID` names.
+    QPushButton* createCapturePhotoButton(Production& production, std::function<QString()> takeUUID);
 
 private:
     AppController& app_;

@@ -114,6 +114,11 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
 
 ShotWindow::~ShotWindow() { silenceChildren(*this); }
 
+void ShotWindow::addTakeButton(QPushButton* button) {
+    button->setParent(this);
+    takeButtons_->addWidget(button);
+}
+
 // "9.25" and "0:00" read "0:09.25" and "0:00.00": one shape at every time.
 QString ShotWindow::stopwatchText(const QString& readout) {
     if (readout == QStringLiteral("0:00")) return QStringLiteral("0:00.00");
@@ -334,6 +339,7 @@ QWidget* ShotWindow::createTakesPanel() {
     });
     setupControls_ << previous << next << newTake << remove;
     for (QPushButton* each : {previous, next, newTake, remove, notes}) buttons->addWidget(each);
+    takeButtons_ = buttons;
     layout->addLayout(buttons);
     return panel;
 }

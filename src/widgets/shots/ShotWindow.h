@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -60,11 +61,14 @@ public:
     void rollOrCut(int rollType);
     // The read-out "m:ss.hh" of a stopwatch read-out.
     static QString stopwatchText(const QString& readout);
+    // Puts a button of another part (the live video's Capture Photo) beside the take buttons.
+    void addTakeButton(QPushButton* button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QHBoxLayout* takeButtons_ = nullptr;
     QWidget* createSetupRow();
     QWidget* createRollRow();
     QWidget* createScenesPanel();
