@@ -12,9 +12,13 @@
 #include "attachments/AttachmentLimits.h"
 #include "attachments/AttachmentStore.h"
 #include "attachments/AttachmentsViewController.h"
+#include "attachments/ParticipantHeadShot.h"
 #include "model/Production.h"
+#include "model/RecordStore.h"
 
 namespace kestrix {
+
+using namespace Qt::StringLiterals;
 namespace {
 
 const QString kScene = QStringLiteral("0f6c1f0e-2b7c-4c55-9a57-000000000001");
@@ -134,10 +138,11 @@ TEST_F(AttachmentsViewTest, DroppedFilesAreAddedOneByOneAndTheRefusedNamed) {
 TEST_F(AttachmentsViewTest, RemoveAsksFirst) {
     ASSERT_TRUE(controller.dropText(QStringLiteral("x")));
     const QString uuid = controller.attachments().first().uuid;
-    env.ui.answerButton(QStringLiteral("Cancel"));
+    env.ui.answerButton(QStringLiteral("No"));
     EXPECT_FALSE(controller.removeAttachment(uuid));
+    EXPECT_EQ(env.ui.last()->message, QStringLiteral("Are you sure you want to delete this attachment?"));
     EXPECT_EQ(controller.attachments().size(), 1);
-    env.ui.answerButton(QStringLiteral("Remove"));
+    env.ui.answerButton(QStringLiteral("Yes"));
     EXPECT_TRUE(controller.removeAttachment(uuid));
     EXPECT_TRUE(controller.attachments().isEmpty());
 }
@@ -162,6 +167,29 @@ TEST_F(AttachmentsViewTest, EditedContentComesFromTheWorkingCopyAndIsKeptWhenItI
     EXPECT_FALSE(controller.contentEdited(uuid));
     EXPECT_TRUE(env.ui.last()->message.startsWith(QStringLiteral("The edited copy is gone")));
     EXPECT_EQ(AttachmentStore(production()).content(uuid), QByteArray("second"));
+}
+
+
+TEST_F(AttachmentTest, AHeadShotReplacesTheOldOneAndRefusesWhatIsNoPicture) {
+    const QString participant = production().currentUser()->uuid();
+    ParticipantHeadShot headShot(production(), participant);
+    const QString first = writeFile(QStringLiteral("face.png"), test::pngOf(QImage(600, 800, QImage::Format_RGB32)));
+    const AttachmentOutcome set = headShot.setFromFile(first);
+    ASSERT_TRUE(set.done) << set.message.toStdString();
+    EXPECT_EQ(headShot.thumbnail().height(), 256);
+    const AttachmentOutcome replaced = headShot.setFromFile(first);
+    ASSERT_TRUE(replaced.done);
+    EXPECT_EQ(production().get(u"tblParticipant"_s, participant)->text(u"headShotAttachmentUUID"_s), replaced.value);
+    EXPECT_EQ(production().store().count(u"tblAttachment"_s, u"attachmentUUID = ? AND DeletedFlag = 0"_s, {set.value}), 0)
+        << "the old picture goes";
+
+    for (const QString& refused : {writeFile(QStringLiteral("notes.txt"), "not a face"),
+                                   writeFile(QStringLiteral("bomb.png"), test::bombPng())}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_FALSE(headShot.setFromFile(refused).done);
+        EXPECT_EQ(production().get(u"tblParticipant"_s, participant)->text(u"headShotAttachmentUUID"_s),
+                  replaced.value);
+    }
 }
 
 }  // namespace

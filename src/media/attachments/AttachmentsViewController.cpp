@@ -60,9 +60,10 @@ bool AttachmentsViewController::dropText(const QString& text) {
 bool AttachmentsViewController::removeAttachment(const QString& uuid) {
     const std::optional<AttachmentListing> found = store_.listing(uuid);
     if (!found) return false;
-    const int answer = ui_.alert(kTitle, QStringLiteral("Remove the attachment \"%1\"?").arg(found->description),
-                                 {QStringLiteral("Remove"), QStringLiteral("Cancel")});
-    if (answer != 1 || refused(store_.remove(uuid))) return false;
+    const int answer = ui_.alert(QStringLiteral("Delete Attachment"),
+                                 QStringLiteral("Are you sure you want to delete this attachment?"),
+                                 {QStringLiteral("No"), QStringLiteral("Yes")});
+    if (answer != 2 || refused(store_.remove(uuid))) return false;
     changed();
     return true;
 }

@@ -12,10 +12,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/AppController.h"
 #include "lists/characters/ActorsViewController.h"
 #include "lists/characters/CharacterViewController.h"
 #include "lists/notes/EntityNotes.h"
 #include "model/Production.h"
+#include "media/AttachmentsView.h"
 #include "reports/SubjectReports.h"
 
 namespace kestrix {
@@ -40,15 +42,15 @@ QWidget* listWithButtons(QWidget* parent, QListWidget* list, QHBoxLayout* button
 
 }  // namespace
 
-CharacterWindow::CharacterWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                                 const QString& characterUUID, PrintReport printReport, QWidget* parent)
+CharacterWindow::CharacterWindow(Production& production, AppController& app, const QString& characterUUID,
+                                 PrintReport printReport, QWidget* parent)
     : QDialog(parent),
       production_(production),
-      ui_(ui),
+      ui_(app.ui()),
       characterUUID_(characterUUID),
       printReport_(std::move(printReport)),
-      controller_(std::make_unique<CharacterViewController>(production, ui, notifications, characterUUID)),
-      notes_(std::make_unique<EntityNotes>(production, ui, characterUUID)) {
+      controller_(std::make_unique<CharacterViewController>(production, app.ui(), app.notifications(), characterUUID)),
+      notes_(std::make_unique<EntityNotes>(production, app.ui(), characterUUID)) {
     setObjectName(QStringLiteral("characterWindow"));
     setWindowTitle(controller_->windowTitle());
     auto* layout = new QVBoxLayout(this);
@@ -56,6 +58,7 @@ CharacterWindow::CharacterWindow(Production& production, UserInterface& ui, Noti
     tabs_->addTab(detailsTab(), QStringLiteral("Character"));
     tabs_->addTab(elementsTab(), QStringLiteral("Elements"));
     tabs_->addTab(notesTab(), QStringLiteral("Notes"));
+    tabs_->addTab(new AttachmentsView(production, app, characterUUID, this), QStringLiteral("Attachments"));
     layout->addWidget(tabs_, 1);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,22 +10,22 @@ class QTabWidget;
 
 namespace kestrix {
 
+class AppController;
 class CharacterViewController;
 class EntityNotes;
-class NotificationCenter;
 class Production;
 class UserInterface;
 struct ReportRequest;
 
-// One character: gender and actor, its breakdown elements, its notes, and
-// its breakdown and owed-scenes reports.
+// One character: gender and actor, its breakdown elements, notes and
+// attachments, and its breakdown and owed-scenes reports.
 class CharacterWindow : public QDialog {
     Q_OBJECT
 public:
     using PrintReport = std::function<void(const ReportRequest&)>;
 
-    CharacterWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                    const QString& characterUUID, PrintReport printReport, QWidget* parent = nullptr);
+    CharacterWindow(Production& production, AppController& app, const QString& characterUUID, PrintReport printReport,
+                    QWidget* parent = nullptr);
     ~CharacterWindow() override;
 
     QTabWidget* tabs() const { return tabs_; }

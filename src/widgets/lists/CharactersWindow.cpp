@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/AppController.h"
 #include "lists/CharacterTree.h"
 #include "lists/CharacterWindow.h"
 #include "lists/characters/ActorsViewController.h"
@@ -35,14 +36,15 @@ QPushButton* button(QWidget* parent, QHBoxLayout* row, const QString& name, cons
 
 }  // namespace
 
-CharactersWindow::CharactersWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                                   PrintReport printReport, QWidget* parent)
+CharactersWindow::CharactersWindow(Production& production, AppController& app, PrintReport printReport,
+                                   QWidget* parent)
     : QWidget(parent),
       production_(production),
-      ui_(ui),
-      notifications_(notifications),
+      app_(app),
+      ui_(app.ui()),
+      notifications_(app.notifications()),
       printReport_(std::move(printReport)),
-      controller_(std::make_unique<CharactersViewController>(production, ui, notifications)) {
+      controller_(std::make_unique<CharactersViewController>(production, app.ui(), app.notifications())) {
     setObjectName(QStringLiteral("charactersWindow"));
     setWindowTitle(controller_->windowTitle());
     auto* layout = new QVBoxLayout(this);
@@ -143,7 +145,7 @@ QString CharactersWindow::selectedTypeUUID(QString* episodeUUID) const {
 void CharactersWindow::openCharacter() {
     const QString uuid = selectedCharacterUUID();
     if (uuid.isEmpty()) return;
-    CharacterWindow window(production_, ui_, notifications_, uuid, printReport_, this);
+    CharacterWindow window(production_, app_, uuid, printReport_, this);
     connect(&window, &CharacterWindow::characterChanged, this, &CharactersWindow::refreshView);
     window.exec();
 }

@@ -9,6 +9,7 @@ class QTreeWidget;
 
 namespace kestrix {
 
+class AppController;
 class CharactersViewController;
 class NotificationCenter;
 class Production;
@@ -22,8 +23,8 @@ class CharactersWindow : public QWidget {
 public:
     using PrintReport = std::function<void(const ReportRequest&)>;
 
-    CharactersWindow(Production& production, UserInterface& ui, NotificationCenter& notifications,
-                     PrintReport printReport = {}, QWidget* parent = nullptr);
+    CharactersWindow(Production& production, AppController& app, PrintReport printReport = {},
+                     QWidget* parent = nullptr);
     ~CharactersWindow() override;
 
     QTreeWidget* tree() const { return tree_; }
@@ -41,6 +42,7 @@ private:
     void toggleNumberLock();
 
     Production& production_;
+    AppController& app_;
     UserInterface& ui_;
     NotificationCenter& notifications_;
     PrintReport printReport_;

@@ -80,7 +80,7 @@ QWidget* ListsMenu::createWindow(const QString& key) {
         auto print = [this, parent](const ReportRequest& request) {
             ReportPreviewOpener::open(document_, app_.ui(), request, parent);
         };
-        window = new CharactersWindow(*production, app_.ui(), app_.notifications(), print, parent);
+        window = new CharactersWindow(*production, app_, print, parent);
     } else if (kind == QLatin1String("actors")) {
         window = new ActorsWindow(production, masterData, app_.signedInAccountUUID(), app_.ui(), master, parent);
     }

@@ -70,7 +70,11 @@ void ParticipantFormDialog::fillTitles(const QString& selectedTitleUUID) {
 }
 
 ParticipantFields ParticipantFormDialog::fields() const {
-    ParticipantFields fields{texts_[0]->text(), texts_[1]->text(), texts_[2]->text(), texts_[3]->text()};
+    ParticipantFields fields;
+    fields.firstName = texts_[0]->text();
+    fields.lastName = texts_[1]->text();
+    fields.emailAddress = texts_[2]->text();
+    fields.phone = texts_[3]->text();
     fields.departmentUUID = department_->currentData().toString();
     fields.departmentParticipantTitleUUID = title_->currentData().toString();
     fields.fileOwner = owner_->isChecked();

@@ -1,20 +1,20 @@
 #include "lists/ParticipantsWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-
+#include "attachments/ParticipantHeadShot.h"
 #include "lists/ParticipantFormDialog.h"
 #include "lists/participants/OfflineDataSharingService.h"
 #include "lists/participants/ParticipantRules.h"
@@ -22,6 +22,7 @@
 #include "lists/participants/ParticipantsViewController.h"
 #include "model/Production.h"
 #include "ui/NotificationCenter.h"
+#include "ui/UserInterface.h"
 
 namespace kestrix {
 
@@ -39,6 +40,7 @@ enum Column {
     ShareData,
     Status,
     ReportGroups,
+    Photo,
     ColumnCount
 };
 const QStringList kTextColumns{QStringLiteral("firstName"), QStringLiteral("lastName"), QStringLiteral("emailAddress"),
@@ -72,7 +74,8 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
                                        QStringLiteral("E-mail"), QStringLiteral("Phone"), QStringLiteral("Department"),
                                        QStringLiteral("Title"), QStringLiteral("File Owner"),
                                        QStringLiteral("Script Manager"), QStringLiteral("Share Data"),
-                                       QStringLiteral("Status"), QStringLiteral("Report Groups")});
+                                       QStringLiteral("Status"), QStringLiteral("Report Groups"),
+                                       QStringLiteral("Photo")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
@@ -84,6 +87,8 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
     addSaved_ = new QPushButton(QStringLiteral("Add Saved Participant…"), this);
     addSaved_->setObjectName(QStringLiteral("addSavedParticipant"));
     addSaved_->setVisible(!managingMaster);
+    photo_ = new QPushButton(QStringLiteral("Photo…"), this);
+    photo_->setObjectName(QStringLiteral("headShot"));
     edit_ = new QPushButton(QStringLiteral("Edit…"), this);
     edit_->setObjectName(QStringLiteral("editParticipant"));
     edit_->setVisible(!managingMaster);
@@ -93,6 +98,7 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
     buttons->addWidget(add_);
     buttons->addWidget(addSaved_);
     buttons->addWidget(edit_);
+    buttons->addWidget(photo_);
     buttons->addWidget(delete_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -102,6 +108,7 @@ ParticipantsWindow::ParticipantsWindow(Production* production, MasterData* maste
     connect(add_, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
     connect(addSaved_, &QPushButton::clicked, this, &ParticipantsWindow::addSavedParticipant);
     connect(edit_, &QPushButton::clicked, this, &ParticipantsWindow::editParticipant);
+    connect(photo_, &QPushButton::clicked, this, &ParticipantsWindow::changeHeadShot);
     connect(delete_, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
     connect(&notifications_, &NotificationCenter::posted, this, &ParticipantsWindow::notified);
     refreshView();
@@ -149,6 +156,11 @@ void ParticipantsWindow::refreshView() {
         addPickers(row, person.uuid(), person.text(QStringLiteral("departmentUUID")),
                    person.text(QStringLiteral("departmentParticipantTitleUUID")));
         addReportGroupsButton(row, person.uuid());
+        auto* photo = new QTableWidgetItem;
+        photo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        const QImage thumbnail = ParticipantHeadShot(*production_, person.uuid()).thumbnail();
+        if (!thumbnail.isNull()) photo->setIcon(QPixmap::fromImage(thumbnail.scaledToHeight(48)));
+        table_->setItem(row, Photo, photo);
     }
     table_->resizeColumnsToContents();
     // Cell pickers do not size their columns.
@@ -202,6 +214,7 @@ void ParticipantsWindow::configureButtons() {
     const ParticipantButtons buttons = controller_->configureForCurrentUser(uuidOfRow(table_->currentRow()));
     add_->setVisible(buttons.add);
     edit_->setVisible(!managingMaster_ && !uuidOfRow(table_->currentRow()).isEmpty());
+    photo_->setVisible(edit_->isVisible());
     addSaved_->setVisible(!managingMaster_ && buttons.add);
     delete_->setVisible(buttons.deleteSelected);
 }
@@ -265,6 +278,34 @@ void ParticipantsWindow::editParticipant() {
     ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_, notifications_,
                                                       *sharing_, uuid);
     if (runForm(form, false)) refreshView();
+}
+
+// A participant with a head shot may replace or remove it.
+void ParticipantsWindow::changeHeadShot() {
+    const QString uuid = uuidOfRow(table_->currentRow());
+    if (managingMaster_ || !production_ || uuid.isEmpty()) return;
+    ParticipantHeadShot headShot(*production_, uuid);
+    if (!headShot.thumbnail().isNull()) {
+        const int answer = ui_.alert(QStringLiteral("Participant Photo"),
+                                     QStringLiteral("Choose a new photo, or remove this one?"),
+                                     {QStringLiteral("Choose…"), QStringLiteral("Remove"), QStringLiteral("Cancel")});
+        if (answer == 3) return;
+        if (answer == 2) {
+            ParticipantsAddEditParticipantViewController form(*production_, master_, accountUUID_, ui_,
+                                                              notifications_, *sharing_, uuid);
+            if (form.clearHeadShot()) refreshView();
+            return;
+        }
+    }
+    FilePanelOptions options;
+    options.title = QStringLiteral("Choose a Photo");
+    options.allowedExtensions = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                 QStringLiteral("heic"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    const std::optional<QString> path = ui_.openPanel(options);
+    if (!path) return;
+    const AttachmentOutcome outcome = headShot.setFromFile(*path);
+    if (!outcome.done) ui_.inform(QStringLiteral("Participant Photo"), outcome.message);
+    refreshView();
 }
 
 // Shows the form again with what was typed until it is saved or cancelled.

@@ -37,6 +37,7 @@ private:
     void cellChanged(int row, int column);
     void addParticipant();
     void editParticipant();
+    void changeHeadShot();
     bool runForm(ParticipantsAddEditParticipantViewController& form, bool adding);
     void editReportGroups(const QString& participantUUID);
     void addReportGroupsButton(int row, const QString& uuid);
@@ -60,6 +61,7 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* addSaved_ = nullptr;
     QPushButton* edit_ = nullptr;
+    QPushButton* photo_ = nullptr;
     QPushButton* delete_ = nullptr;
     bool reloading_ = false;
 };

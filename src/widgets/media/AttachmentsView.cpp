@@ -33,7 +33,7 @@ AttachmentsView::AttachmentsView(Production& production, AppController& app, con
     layout->addWidget(list_);
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("Add…"), this);
-    remove_ = new QPushButton(QStringLiteral("Remove"), this);
+    remove_ = new QPushButton(QStringLiteral("Delete"), this);
     save_ = new QPushButton(QStringLiteral("Save…"), this);
     edit_ = new QPushButton(QStringLiteral("Edit Content"), this);
     for (QPushButton* button : {add, remove_, save_, edit_}) buttons->addWidget(button);

@@ -132,7 +132,10 @@ TEST_F(ListsWindows, TheCrewListNamesTheScriptManagerAndShowsParticipantsAddedEl
     EXPECT_EQ(production().episodes().first().text(u"scriptManagerParticipantUUID"_s), production().currentUser()->uuid());
     EXPECT_EQ(crew->table()->item(0, kScriptManager)->checkState(), Qt::Checked);
 
-    ParticipantFields fields{u"Ines"_s, u"Varga"_s, u"ines@example.org"_s, {}};
+    ParticipantFields fields;
+    fields.firstName = u"Ines"_s;
+    fields.lastName = u"Varga"_s;
+    fields.emailAddress = u"ines@example.org"_s;
     OfflineDataSharingService sharing;
     ASSERT_TRUE(ParticipantsAddEditParticipantViewController(production(), nullptr, {}, ui, notifications, sharing)
                     .save(fields));
@@ -154,9 +157,8 @@ TEST_F(ListsWindows, TheCharacterWindowCastsAnActorListsElementsAndPrintsItsRepo
     insert("tblCharacterElementDepartment", {{"characterUUID", character}, {"elementUUID", element}});
 
     QList<ReportRequest> printed;
-    CharacterWindow window(production(), ui, notifications, character,
-                           [&](const ReportRequest& request) { printed << request; });
-    EXPECT_EQ(window.tabs()->count(), 3);
+    CharacterWindow window(production(), *app, character, [&](const ReportRequest& request) { printed << request; });
+    EXPECT_EQ(window.tabs()->count(), 4);
     EXPECT_EQ(window.findChild<QListWidget*>(u"elements"_s)->count(), 1);
     auto* actors = window.findChild<QComboBox*>(u"actor"_s);
     const int varga = actors->findData(actor);
