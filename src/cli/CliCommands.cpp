@@ -8,6 +8,7 @@
 #include "CharacterCommands.h"
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "ClipGridCommands.h"
 #include "DayCommands.h"
 #include "DemoCommand.h"
 #include "ImportCommand.h"
@@ -20,7 +21,6 @@
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
 #include "SceneCommands.h"
-#include "ShotCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 #include "ui/PrintableText.h"
@@ -48,7 +48,18 @@ const char* const kUsage =
     "  day set FILE --day TITLE [--unit TITLE] --field NAME --value TEXT\n"
     "  import FILE SCRIPT [--revision TITLE] [--start-page N] [--password P] [--day DAYTITLE]\n"
     "                                                   import a script file into a new revision\n"
-    "  clips FILE --day TITLE                           the clips logged on a shoot day as JSON\n"
+    "  clips FILE --day TITLE [--kind slates|wildtracks] [--order ID] [--search ID=TEXT]\n"
+    "                                                   the clips logged on a shoot day as JSON\n"
+    "  clip set FILE CLIP --column ID --value V         edit one grid cell (check boxes 1/0)\n"
+    "       CLIP: --clip UUID or --day TITLE --slate S --take N [--camera C] [--run R]\n"
+    "  cameras FILE --day TITLE --slate S               each camera's on-deck settings, roll, next clip\n"
+    "  camera set FILE --day TITLE --slate S --camera C --field ID --value V\n"
+    "  camera delete FILE --day TITLE --slate S --camera C  (with --yes before the command)\n"
+    "  rolls FILE                                       camera rolls, current rolls, last sound roll\n"
+    "  roll add|delete FILE --camera C --number N       add or delete a camera roll\n"
+    "  roll rename FILE --camera C --number N --to M    renumber a camera roll\n"
+    "  roll reload FILE --camera C                      load the camera's next roll\n"
+    "  sound-roll FILE --set V|--reload                 set or reload the sound roll\n"
     "  demo FILE [--days N] [--script SCRIPT] [--seed N] [--title TITLE]\n"
     "                                                   a new production with N shoot days logged\n"
     "  report FILE --kind KIND --out F.pdf [--day TITLE [--unit TITLE]] [--scene NUMBER] [--episode N]\n"
@@ -115,6 +126,12 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("days"), days},
         {QStringLiteral("import"), importScript},
         {QStringLiteral("clips"), clips},
+        {QStringLiteral("clip"), clip},
+        {QStringLiteral("cameras"), cameras},
+        {QStringLiteral("camera"), camera},
+        {QStringLiteral("rolls"), rolls},
+        {QStringLiteral("roll"), roll},
+        {QStringLiteral("sound-roll"), soundRoll},
         {QStringLiteral("demo"), demo},
         {QStringLiteral("report"), report},
         {QStringLiteral("report-options"), reportOptions},
@@ -162,7 +179,7 @@ int run(const QStringList& arguments) {
     const Command& command = commands().at(verb);
     QStringList flags{QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
                       QStringLiteral("geometry"), QStringLiteral("background"), QStringLiteral("vfx-only"), QStringLiteral("jam"),
-                      QStringLiteral("private"), QStringLiteral("representative")};
+                      QStringLiteral("private"), QStringLiteral("representative"), QStringLiteral("reload")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {

@@ -87,10 +87,23 @@ QList<Record> ShotQueries::cameras(const QString& shotUUID) const {
     return found;
 }
 
+// The newest setting not yet used by a take (made for the next take) or used
+// by the camera's latest take; a copy made for an earlier take never is.
 std::optional<Record> ShotQueries::currentCameraSetting(const QString& cameraUUID) const {
-    const QList<Record> found = production_.store().select(
-        QStringLiteral("tblCameraSetting"), QStringLiteral("cameraUUID = ?") + kLive, {cameraUUID},
-        QStringLiteral("rowid DESC LIMIT 1"));
+    QList<Record> found = production_.store().select(
+        QStringLiteral("tblCameraSetting"),
+        QStringLiteral("cameraUUID = ? AND DeletedFlag = 0 AND ("
+                       "NOT EXISTS (SELECT 1 FROM tblTakeCameraSetting l WHERE l.cameraSettingUUID = "
+                       "tblCameraSetting.cameraSettingUUID AND l.DeletedFlag = 0) OR "
+                       "EXISTS (SELECT 1 FROM tblTakeCameraSetting l JOIN tblTake t ON t.takeUUID = l.takeUUID "
+                       "WHERE l.cameraSettingUUID = tblCameraSetting.cameraSettingUUID AND l.DeletedFlag = 0 "
+                       "AND t.takeNumber = (SELECT MAX(t2.takeNumber) FROM tblTake t2 JOIN tblTakeCameraSetting l2 "
+                       "ON l2.takeUUID = t2.takeUUID JOIN tblCameraSetting s2 ON s2.cameraSettingUUID = "
+                       "l2.cameraSettingUUID WHERE s2.cameraUUID = ? AND t2.DeletedFlag = 0 AND l2.DeletedFlag = 0)))"),
+        {cameraUUID, cameraUUID}, QStringLiteral("rowid DESC LIMIT 1"));
+    if (found.isEmpty())
+        found = production_.store().select(QStringLiteral("tblCameraSetting"), QStringLiteral("cameraUUID = ?") + kLive,
+                                           {cameraUUID}, QStringLiteral("rowid DESC LIMIT 1"));
     if (found.isEmpty()) return std::nullopt;
     return found.first();
 }

@@ -21,7 +21,7 @@ public:
     QList<CompleteClip> takeList(const QString& shotUUID) const;
     // The setup's cameras in the order of the production's camera list.
     QList<Record> cameras(const QString& shotUUID) const;
-    // The settings the camera's next take uses: the last one made for it.
+    // The settings the camera's next take uses.
     std::optional<Record> currentCameraSetting(const QString& cameraUUID) const;
     QList<Record> takes(const QString& shotUUID) const;
     std::optional<Record> takeOfClip(const QString& clipUUID) const;

@@ -1,5 +1,6 @@
 #include "shots/ShotWindowController.h"
 
+#include <QVariantMap>
 #include <algorithm>
 
 #include "mail/MailHandoff.h"
@@ -56,7 +57,7 @@ ShotWindowController::~ShotWindowController() {
 
 // ---------------------------------------------------------------- helpers
 
-void ShotWindowController::observe(const QString& name, const QVariant&) {
+void ShotWindowController::observe(const QString& name, const QVariant& object) {
     if (posting_) return;
     if (name == key(notifications::TimecodeUseChanged)) emit timecodeUseChanged(insertTimecodeEnabled());
     // Clips logged or edited elsewhere may change the highest clip numbers.
@@ -64,6 +65,39 @@ void ShotWindowController::observe(const QString& name, const QVariant&) {
         highestClipNumbers_.clear();
     if (name == key(notifications::CompleteClipChanged) && !takeRolling_ && currentShot_)
         guarded("completeClipChanged", [this] { refreshTakeList(); });
+    takeReloadedRolls(name, object);
+}
+
+// A roll reloaded in the roll window (or another shot window) goes to every
+// camera line of its camera type, and the sound roll to every line.
+void ShotWindowController::takeReloadedRolls(const QString& name, const QVariant& object) {
+    if (name == key(notifications::SoundRollReloaded)) {
+        soundRoll_ = object.toString();
+        emit setupChanged();
+        return;
+    }
+    if (name != key(notifications::CameraRollReloaded) || !currentShot_ || takeRolling_) return;
+    const QVariantMap reload = object.toMap();
+    const QString type = reload.value(QStringLiteral("cameraTypeUUID")).toString();
+    const QString number = reload.value(QStringLiteral("rollNumber")).toString();
+    bool changedLine = false;
+    guarded("updateCameraRoll", [&] {
+        const std::optional<Record> roll = ShotQueries(production_).cameraRollForRollNumber(type, number);
+        if (!roll) return;
+        Transaction transaction(production_.database());
+        for (ShotCamera& line : cameras_) {
+            if (line.cameraTypeUUID != type || line.cameraRollUUID() == roll->uuid()) continue;
+            line.camera.setValue(QStringLiteral("cameraRollUUID"), roll->uuid());
+            production_.save(line.camera);
+            changedLine = true;
+        }
+        transaction.commit();
+    });
+    if (changedLine) reloadShot();
+}
+
+void ShotWindowController::useCameraSetting(const QString& cameraUUID, const QString& cameraSettingUUID) {
+    if (ShotCamera* line = cameraLine(cameraUUID)) line->cameraSettingUUID = cameraSettingUUID;
 }
 
 bool ShotWindowController::guarded(const char* operation, const std::function<void()>& work) {
@@ -779,6 +813,10 @@ bool ShotWindowController::reloadCameraRoll(const QString& cameraUUID) {
         notes = current->text(QStringLiteral("processingNotes"));
     }
     const QString next = RollReload::nextCameraRollNumber(line->cameraRollNumber, line->title);
+    if (ShotQueries(production_).cameraRollForRollNumber(line->cameraTypeUUID, next)) {
+        inform(message("MESSAGE115TITLE"), message("MESSAGE117").arg(line->title, next));
+        return false;
+    }
     bool reloaded = false;
     guarded("reloadCameraRoll", [&] {
         Transaction transaction(production_.database());
@@ -798,6 +836,9 @@ bool ShotWindowController::reloadCameraRoll(const QString& cameraUUID) {
         reloaded = true;
     });
     reloadShot();
+    if (reloaded)
+        post(notifications::CameraRollReloaded,
+             QVariantMap{{QStringLiteral("cameraTypeUUID"), line->cameraTypeUUID}, {QStringLiteral("rollNumber"), next}});
     return reloaded;
 }
 
@@ -808,6 +849,7 @@ bool ShotWindowController::setSoundRoll(const QString& soundRoll) {
         soundRoll_ = roll;
     });
     changed();
+    if (stored) post(notifications::SoundRollReloaded, roll);
     return stored;
 }
 

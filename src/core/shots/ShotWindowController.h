@@ -119,6 +119,11 @@ public:
     bool reloadCameraRoll(const QString& cameraUUID);
     bool setSoundRoll(const QString& soundRoll);
     bool reloadSoundRoll();
+    // The camera line uses this setting from now on (a copy made by the
+    // camera settings window).
+    void useCameraSetting(const QString& cameraUUID, const QString& cameraSettingUUID);
+    // The camera settings window stored a change: show it.
+    void refreshAfterCameraSettingChange() { reloadShot(); }
     // The clip number the camera's next roll gets; "" numbers on by itself.
     void setNextClipNumber(const QString& cameraUUID, const QString& clipNumber);
     // The number the camera's next roll gets when none is typed.
@@ -184,6 +189,7 @@ signals:
 
 private:
     void observe(const QString& name, const QVariant& object);
+    void takeReloadedRolls(const QString& name, const QVariant& object);
     bool guarded(const char* operation, const std::function<void()>& work);
     int highestClipNumber(const QString& cameraTypeUUID);
     void reloadShot();

@@ -18,8 +18,12 @@ inline constexpr char ScenesInShotChanged[] = "ScenesInShotChangedNotification";
 inline constexpr char ShotAddedNoCamera[] = "KestrixShotAddedNoCameraNotification";
 inline constexpr char ShotCompleteClipAdded[] = "KestrixShotCompleteClipAddedNotification";
 inline constexpr char WildTrackCompleteClipAdded[] = "KestrixWildTrackCompleteClipAddedNotification";
-// A clip grid stored an edit (object: the clip's UUID).
+// A clip grid stored an edit (object: sender, column and the clips changed).
 inline constexpr char CompleteClipChanged[] = "CompleteClipChangedNotification";
+// A camera roll was reloaded (object: cameraTypeUUID and rollNumber) or the
+// sound roll set (object: the roll): every open shot window takes it.
+inline constexpr char CameraRollReloaded[] = "KestrixCameraRollReloadedNotification";
+inline constexpr char SoundRollReloaded[] = "KestrixSoundRollReloadedNotification";
 // A shoot day was added, moved or deleted (object: the day's UUID).
 inline constexpr char ShootDaysChanged[] = "KestrixShootDaysChangedNotification";
 inline constexpr char UnitAdded[] = "KXUnitAddedNotification";

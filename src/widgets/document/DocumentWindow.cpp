@@ -1,4 +1,6 @@
 #include "reports/ReportsMenu.h"
+#include "shots/CameraReloadWindow.h"
+#include "shots/rolls/CameraReloadWindowController.h"
 #include "document/DocumentWindow.h"
 
 #include "ui/SilentTeardown.h"
@@ -177,6 +179,15 @@ void DocumentWindow::createShootMenu() {
     QAction* days = addCommand(menu, QStringLiteral("shootDays"), QStringLiteral("Shoot Days…"));
     days->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(days, &QAction::triggered, this, &DocumentWindow::showShootDays);
+    QAction* rolls = addCommand(menu, QStringLiteral("cameraRolls"), QStringLiteral("Camera Rolls…"));
+    connect(rolls, &QAction::triggered, this, [this] {
+        auto* window = new CameraReloadWindow(std::make_unique<CameraReloadWindowController>(
+                                                  *document_->currentProduction(), app_.ui(), app_.notifications()),
+                                              this);
+        window->setWindowFlag(Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    });
 }
 
 void DocumentWindow::showShootDays() {

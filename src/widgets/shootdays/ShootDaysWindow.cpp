@@ -27,7 +27,8 @@
 #include "shootdays/AddShootDayDialog.h"
 #include "shootdays/ClockTimesPanel.h"
 #include "shootdays/CommittingTextEdit.h"
-#include "shootdays/DayClipTableModel.h"
+#include "grid/ClipGridTable.h"
+#include "grid/ClipGridView.h"
 #include "shootdays/DaySceneTableModel.h"
 #include "shootdays/DaySetupsTable.h"
 #include "shootdays/SceneCreditController.h"
@@ -227,18 +228,22 @@ QTableView* ShootDaysWindow::createGrid(const QString& name) {
     return grid;
 }
 
+QTableView* ShootDaysWindow::slateGrid() const { return slateView_->fixedTable(); }
+
+QTableView* ShootDaysWindow::wildTrackGrid() const { return wildTrackView_->fixedTable(); }
+
 QWidget* ShootDaysWindow::createClipTabs() {
     auto* tabs = new QTabWidget(dayPanel_);
-    slateModel_ = new DayClipTableModel(DayClips::Kind::Slates, this);
-    wildTrackModel_ = new DayClipTableModel(DayClips::Kind::WildTracks, this);
-    const std::pair<DayClipTableModel*, QTableView**> grids[] = {{slateModel_, &slateGrid_},
-                                                                 {wildTrackModel_, &wildTrackGrid_}};
+    const ClipGridServices services{*document_.currentProduction(), app_.ui(), app_.notifications(),
+                                    app_.timecode().timecodeType()};
+    const std::pair<ClipGridController::Grid, ClipGridView**> grids[] = {
+        {ClipGridController::Grid::DaySlates, &slateView_}, {ClipGridController::Grid::DayWildTracks, &wildTrackView_}};
     const char* titles[] = {"Slates", "Wild Tracks"};
     for (int i = 0; i < 2; ++i) {
         auto* page = new QWidget(tabs);
-        QTableView* grid = createGrid(QString::fromLatin1(titles[i]).toLower().remove(QLatin1Char(' ')));
-        grid->setParent(page);
-        grid->setModel(grids[i].first);
+        auto* grid = new ClipGridView(
+            std::make_unique<ClipGridController>(services, grids[i].first, controller_->currentDayUUID()), page);
+        grid->setObjectName(QString::fromLatin1(titles[i]).toLower().remove(QLatin1Char(' ')));
         *grids[i].second = grid;
         auto* totals = new QHBoxLayout;
         totals->addWidget(totalsLabel(page, clipTotals_));
@@ -262,12 +267,9 @@ void ShootDaysWindow::connectController() {
     connect(c, &ShootDaysViewController::clipsChanged, this, &ShootDaysWindow::showClips);
     connect(c, &ShootDaysViewController::shotWindowRequested, this, &ShootDaysWindow::shotWindowRequested);
     connect(c, &ShootDaysViewController::setupOpenRequested, this, &ShootDaysWindow::setupOpenRequested);
-    for (auto [grid, model] : {std::pair{slateGrid_, slateModel_}, std::pair{wildTrackGrid_, wildTrackModel_}})
-        connect(grid, &QTableView::doubleClicked, this, [this, model = model](const QModelIndex& index) {
-            if (!index.isValid()) return;
-            const DayClipRow& row = model->rowAt(index.row());
-            controller_->openSetup(row.shotUUID, row.takeUUID);
-        });
+    for (ClipGridView* grid : {slateView_, wildTrackView_})
+        connect(grid, &ClipGridView::setupRequested, this,
+                [this](const QString& shotUUID, const QString& takeUUID) { controller_->openSetup(shotUUID, takeUUID); });
     connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
     });
@@ -330,10 +332,9 @@ void ShootDaysWindow::showScenes() {
 
 void ShootDaysWindow::showClips() {
     // The slate grid keeps its place when it is refilled.
-    const int scrolled = slateGrid_->verticalScrollBar()->value();
-    slateModel_->setRows(controller_->slateClips());
-    slateGrid_->verticalScrollBar()->setValue(scrolled);
-    wildTrackModel_->setRows(controller_->wildTrackClips());
+    const int scrolled = slateGrid()->verticalScrollBar()->value();
+    for (ClipGridView* grid : {slateView_, wildTrackView_}) grid->controller().setDay(controller_->currentDayUUID());
+    slateGrid()->verticalScrollBar()->setValue(scrolled);
     const QStringList texts = {controller_->totalSlatesText(), controller_->totalSlateClipsText(),
                                controller_->totalWildTracksText(), controller_->totalWildTrackClipsText()};
     for (int i = 0; i < clipTotals_.size(); ++i) clipTotals_[i]->setText(texts.value(i));

@@ -14,7 +14,7 @@ namespace kestrix {
 class AppController;
 class ClockTimesPanel;
 class CommittingTextEdit;
-class DayClipTableModel;
+class ClipGridView;
 class DaySceneTableModel;
 class DaySetupsTable;
 class Document;
@@ -35,8 +35,10 @@ public:
     ShootDayListWidget* dayList() const { return dayList_; }
     ClockTimesPanel* clockTimes() const { return clockTimes_; }
     QTableView* sceneGrid() const { return sceneGrid_; }
-    QTableView* slateGrid() const { return slateGrid_; }
-    QTableView* wildTrackGrid() const { return wildTrackGrid_; }
+    QTableView* slateGrid() const;
+    QTableView* wildTrackGrid() const;
+    ClipGridView* slateView() const { return slateView_; }
+    ClipGridView* wildTrackView() const { return wildTrackView_; }
     QWidget* dayPanel() const { return dayPanel_; }
     QLineEdit* titleField() const { return title_; }
     QPushButton* button(const QString& name) const;
@@ -92,10 +94,8 @@ private:
     DaySceneTableModel* sceneModel_ = nullptr;
     QTableView* sceneGrid_ = nullptr;
     QList<QLabel*> sceneTotals_;
-    DayClipTableModel* slateModel_ = nullptr;
-    DayClipTableModel* wildTrackModel_ = nullptr;
-    QTableView* slateGrid_ = nullptr;
-    QTableView* wildTrackGrid_ = nullptr;
+    ClipGridView* slateView_ = nullptr;
+    ClipGridView* wildTrackView_ = nullptr;
     QList<QLabel*> clipTotals_;
     DaySetupsTable* setups_ = nullptr;
 };

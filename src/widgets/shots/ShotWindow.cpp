@@ -36,6 +36,10 @@
 #include "shots/ShotScriptView.h"
 #include "shots/ShotWindowController.h"
 #include "shots/TakeListTable.h"
+#include "shots/CameraReloadWindow.h"
+#include "shots/CameraSettingsWindow.h"
+#include "shots/rolls/CameraReloadWindowController.h"
+#include "shots/rolls/CameraSettingsWindowController.h"
 #include "shots/TakeNotesWindow.h"
 
 namespace kestrix {
@@ -65,7 +69,10 @@ ShotWindow::ShotWindow(Document& document, AppController& app, const QString& st
 
 ShotWindow::ShotWindow(Document& document, AppController& app, const QString& stripBoardDayUUID,
                        const QString& shotType, const QString& takeUUID, QWidget* parent)
-    : QMainWindow(parent), mail_(std::make_unique<MailHandoff>(MailHandoff::fromUserDefaults(app.defaults()))), app_(app) {
+    : QMainWindow(parent),
+      mail_(std::make_unique<MailHandoff>(MailHandoff::fromUserDefaults(app.defaults()))),
+      app_(app),
+      production_(*document.currentProduction()) {
     setObjectName(QStringLiteral("shotWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     ShotWindowServices services{*document.currentProduction(), app.ui(), app.notifications(), *mail_, currentTime,
@@ -124,6 +131,24 @@ QString ShotWindow::stopwatchText(const QString& readout) {
     if (readout == QStringLiteral("0:00")) return QStringLiteral("0:00.00");
     if (readout.contains(QLatin1Char(':'))) return readout;
     return QStringLiteral("0:") + readout.rightJustified(5, QLatin1Char('0'));
+}
+
+void ShotWindow::openCameraSettings(const QString& cameraUUID) {
+    if (cameraUUID.isEmpty()) return;
+    auto* window = new CameraSettingsWindow(std::make_unique<CameraSettingsWindowController>(
+                                                production_, app_.ui(), app_.notifications(), *controller_, cameraUUID),
+                                            this);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ShotWindow::openCameraRolls() {
+    auto* window = new CameraReloadWindow(
+        std::make_unique<CameraReloadWindowController>(production_, app_.ui(), app_.notifications()), this);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 QPushButton* ShotWindow::button(const QString& name, const QString& title, const std::function<void()>& action) {
@@ -307,6 +332,11 @@ QWidget* ShotWindow::createCamerasPanel() {
     layout->addWidget(new QLabel(QStringLiteral("Sound roll"), panel), 2, 0);
     layout->addWidget(soundRoll_, 2, 1);
     layout->addWidget(reloadSound, 2, 2);
+    layout->addWidget(button(QStringLiteral("cameraSettings"), QStringLiteral("Settings…"),
+                             [this] { openCameraSettings(selectedCameraUUID()); }),
+                      3, 0);
+    layout->addWidget(button(QStringLiteral("cameraRolls"), QStringLiteral("Rolls…"), [this] { openCameraRolls(); }), 3,
+                      1);
     return panel;
 }
 

@@ -16,6 +16,8 @@ class QTableWidgetItem;
 
 namespace kestrix {
 
+class Production;
+
 class AfterTakeNotes;
 class AppController;
 class Document;
@@ -78,6 +80,8 @@ private:
     QWidget* createScriptPanel();
     void setShowCoverage(bool show);
     QPushButton* button(const QString& name, const QString& title, const std::function<void()>& action);
+    void openCameraSettings(const QString& cameraUUID);
+    void openCameraRolls();
     // `beforeRoll` runs before a roll key rolls (the after-take notes close).
     void installShortcuts(QWidget* target, const std::function<void()>& beforeRoll = {});
     void storeTypedFields();
@@ -99,6 +103,7 @@ private:
     ShotScriptView* scriptView_ = nullptr;
     QCheckBox* showCoverage_ = nullptr;
     AppController& app_;
+    Production& production_;
     TakeNotesWindow* notes_ = nullptr;
     RollingBanner* banner_ = nullptr;
     QLineEdit* slate_ = nullptr;

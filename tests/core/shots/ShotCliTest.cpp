@@ -90,7 +90,15 @@ TEST_F(ShotCli, TheSameSeedGivesTheSameShoot) {
         const CliResult demo = run({QStringLiteral("demo"), file(name), QStringLiteral("--days"), QStringLiteral("1"),
                                     QStringLiteral("--seed"), QStringLiteral("7")});
         ASSERT_EQ(demo.exitCode, 0) << demo.err.toStdString();
-        shoots << clipsOfDay(name, QStringLiteral("Day 1"));
+        // Record UUIDs are new in every file; the shoot itself is the same.
+        QJsonArray clips;
+        for (const QJsonValue& value : clipsOfDay(name, QStringLiteral("Day 1"))) {
+            QJsonObject clip = value.toObject();
+            for (const QString& key : clip.keys())
+                if (key.endsWith(QStringLiteral("UUID"))) clip.remove(key);
+            clips.append(clip);
+        }
+        shoots << clips;
     }
     EXPECT_EQ(shoots[0], shoots[1]);
     const CliResult refused = run({QStringLiteral("demo"), file(QStringLiteral("Three.kestrixss")), QStringLiteral("--days"),

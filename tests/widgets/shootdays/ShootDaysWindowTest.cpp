@@ -87,10 +87,10 @@ TEST_F(ShootDaysWindowView, ADoubleClickedSlateOrSetupOpensItsSetup) {
     shots.rollCamera(1);
     window->dayList()->setCurrentRow(1);
     QCoreApplication::processEvents();
-    ASSERT_EQ(window->slateGrid()->model()->rowCount(), 1);
+    ASSERT_EQ(window->slateGrid()->model()->rowCount(), 2);  // the search row, then the clip
 
     QSignalSpy opened(window, &ShootDaysWindow::setupOpenRequested);
-    emit window->slateGrid()->doubleClicked(window->slateGrid()->model()->index(0, 0));
+    emit window->slateGrid()->doubleClicked(window->slateGrid()->model()->index(1, 0));
     auto* setups = window->findChild<QTableWidget*>(QStringLiteral("setups"));
     ASSERT_EQ(setups->rowCount(), 1);
     emit setups->cellDoubleClicked(0, 0);
