@@ -18,10 +18,9 @@ ClipGridView::ClipGridView(std::unique_ptr<ClipGridController> controller, QWidg
     fixed_->setObjectName(QStringLiteral("fixedColumns"));
     scrolling_ = new ClipGridTable(this);
     scrolling_->setObjectName(QStringLiteral("scrollingColumns"));
-    auto* delegate = new ClipGridDelegate(this);
     for (ClipGridTable* table : {fixed_, scrolling_}) {
         table->setModel(model_);
-        table->setItemDelegate(delegate);
+        table->setItemDelegate(new ClipGridDelegate(table));
         table->setDragEnabled(true);
         table->setDragDropMode(QAbstractItemView::DragOnly);
         connect(table, &ClipGridTable::searchRequested, this, &ClipGridView::startSearch);

@@ -35,6 +35,7 @@ protected:
                                     [] { return QDateTime::currentDateTime(); }, TimecodeSource::from(env.app.timecode())},
                                    document->lastSelectedEpisodeUUID(), day, s("SHOT"));
         ASSERT_TRUE(shots.open());
+        ASSERT_TRUE(shots.setSoundRoll(s("SR1")));
         for (int take = 0; take < 2; ++take) {
             shots.rollCamera(1);
             shots.rollCamera(1);
@@ -55,8 +56,12 @@ protected:
     QString cell(int row, const char* identifier) const {
         return view->controller().rows().value(row).value(s(identifier));
     }
-    void type(QWidget* target, const char* text) {
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : target, s(text));
+    // Each key goes where the focus is: the first one opens the cell's editor.
+    void type(const char* text) {
+        for (const QChar c : s(text)) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCoreApplication::processEvents();
+        }
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -75,7 +80,7 @@ TEST_F(ClipGridViewKeys, TypingEnterEscapeTabSpaceAndUndoWorkWithoutAMouse) {
     table->setCurrentIndex(view->model().indexOfClipRow(0, column("soundRoll")));
 
     // Typing starts the editor; Enter stores and moves down to the next take.
-    type(table, "sr4");
+    type("sr4");
     press(Qt::Key_Return);
     EXPECT_EQ(cell(0, "soundRoll"), s("SR4"));
     EXPECT_EQ(cell(1, "soundRoll"), s("SR4"));  // the roll follows on
@@ -83,7 +88,7 @@ TEST_F(ClipGridViewKeys, TypingEnterEscapeTabSpaceAndUndoWorkWithoutAMouse) {
 
     // Escape puts the cell back.
     press(Qt::Key_F2);
-    type(table, "XX");
+    type("XX");
     press(Qt::Key_Escape);
     EXPECT_EQ(cell(1, "soundRoll"), s("SR4"));
 
