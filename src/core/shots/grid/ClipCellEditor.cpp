@@ -47,6 +47,42 @@ QString dateOf(const QString& stored) {
     return date.isValid() ? stored.left(10) : QString();
 }
 
+// What the sound-roll follow-on needs of each clip of a day.
+struct DayClip {
+    QString clipUUID;
+    QString takeUUID;
+    QString soundRoll;
+    bool mos = false;
+    QString startKey;  // "yyyyMMddHHmmss", "" until rolled
+    qint64 order = 0;
+};
+
+// The day's clips, slates and wild tracks, by start (unrolled last).
+QList<DayClip> dayClipsByStart(Production& production, const QString& stripBoardDayUUID) {
+    SqliteStatement& query = production.database().statement(QStringLiteral(
+        "SELECT c.clipUUID, t.takeUUID, c.soundRoll, c.mOSFlag, c.startDateTime, c.rowid FROM tblClip c "
+        "JOIN tblTakeCameraSetting tcs ON tcs.takeCameraSettingUUID = c.takeCameraSettingUUID AND tcs.DeletedFlag = 0 "
+        "JOIN tblTake t ON t.takeUUID = tcs.takeUUID AND t.DeletedFlag = 0 "
+        "JOIN tblShot s ON s.shotUUID = t.shotUUID AND s.DeletedFlag = 0 "
+        "WHERE s.stripBoardDayUUID = ? AND c.DeletedFlag = 0"));
+    query.bindAll({stripBoardDayUUID});
+    QList<DayClip> clips;
+    while (query.step()) {
+        const QString start = query.text(4);
+        const QString key = start.size() == shotkinds::kClipDateTimeFormat.size()
+                                ? start.mid(6, 4) + start.left(2) + start.mid(3, 2) + start.mid(11)
+                                : QString();
+        clips << DayClip{query.text(0), query.text(1), query.text(2), query.integer(3) != 0, key, query.integer(5)};
+    }
+    query.reset();
+    std::stable_sort(clips.begin(), clips.end(), [](const DayClip& a, const DayClip& b) {
+        if (a.startKey.isEmpty() != b.startKey.isEmpty()) return !a.startKey.isEmpty();
+        if (a.startKey != b.startKey) return a.startKey < b.startKey;
+        return a.order < b.order;
+    });
+    return clips;
+}
+
 }  // namespace
 
 // Writes values and remembers what each was, for the changed notification
@@ -193,15 +229,15 @@ void ClipCellEditor::storeSoundRoll(Writer& writer, const ClipGridRow& row, cons
     // The take's other clips and the day's later clips, slates and wild tracks
     // alike, that were on the previous roll follow it, MOS clips excepted.
     if (!previous.isEmpty() && !roll.isEmpty() && previous.compare(roll, Qt::CaseInsensitive) != 0) {
-        QList<ClipGridRow> day = ClipGridSource(production_).dayClips(row.stripBoardDayUUID);
+        const QList<DayClip> day = dayClipsByStart(production_, row.stripBoardDayUUID);
         const auto self = std::find_if(day.begin(), day.end(),
-                                       [&](const ClipGridRow& other) { return other.clipUUID == row.clipUUID; });
+                                       [&](const DayClip& other) { return other.clipUUID == row.clipUUID; });
         const qsizetype position = self == day.end() ? day.size() : self - day.begin();
         for (qsizetype i = 0; i < day.size(); ++i) {
-            const ClipGridRow& other = day[i];
+            const DayClip& other = day[i];
             if (other.clipUUID == row.clipUUID || other.mos) continue;
             if (i < position && other.takeUUID != row.takeUUID) continue;
-            if (other.value(QStringLiteral("soundRoll")).trimmed().compare(previous, Qt::CaseInsensitive) != 0) continue;
+            if (other.soundRoll.trimmed().compare(previous, Qt::CaseInsensitive) != 0) continue;
             Record later = writer.get(QStringLiteral("tblClip"), other.clipUUID);
             writer.set(later, QStringLiteral("soundRoll"), roll);
             writer.changedClips({other.clipUUID});

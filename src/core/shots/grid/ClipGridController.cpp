@@ -19,6 +19,8 @@ namespace {
 
 QString key(const char* name) { return QString::fromLatin1(name); }
 
+constexpr qsizetype kRowsRefreshedOneByOne = 24;
+
 // The start key that orders unrolled clips after every rolled one.
 QString orderKey(const ClipGridRow& row) { return row.startKey.isEmpty() ? QStringLiteral("~") : row.startKey; }
 
@@ -141,6 +143,9 @@ void ClipGridController::refreshClips(const QStringList& clips) {
     for (const QString& clip : clips)
         if (rowOfClip(clip) >= 0) shown << clip;
     if (shown.isEmpty()) return;
+    // Many rows at once (a sound roll followed on through the day) come
+    // faster with the grid's one query.
+    if (shown.size() > kRowsRefreshedOneByOne) return reload();
     QList<int> refreshed;
     for (const ClipGridRow& fresh : ClipGridSource(services_.production).clipRows(shown)) {
         const int row = rowOfClip(fresh.clipUUID);
