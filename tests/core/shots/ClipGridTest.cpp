@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
+#include "shots/AfterTakeNotes.h"
+#include "shots/forms/ClipNotesWindowController.h"
 #include "shots/forms/CompleteClipEditWindowController.h"
 #include "shots/forms/WildTrackEditWindowController.h"
 #include "shots/grid/ClipGridController.h"
@@ -245,6 +247,19 @@ TEST_F(ClipGrid, TheClipFormCopiesASharedSettingAndTheGridsShowItsEdits) {
     ASSERT_TRUE(form.showPreviousClip());
     EXPECT_EQ(form.value(s("cameraTypeDescription")), s("A"));
     EXPECT_FALSE(form.showPreviousClip());
+}
+
+TEST_F(ClipGrid, NotesOpenedFromARowCoverTheWholeTakeAndDoneRefreshesTheGrids) {
+    auto takes = makeGrid(ClipGridController::Grid::ShotTakes);
+    ClipNotesWindowController notes(production(), env.notifications, clipOf(2, s("B")));
+    ASSERT_TRUE(notes.isValid());
+    EXPECT_EQ(notes.windowTitle(), s("Notes for %1 Take 2").arg(window->slate()));
+    ASSERT_EQ(notes.notes().rows().size(), 2);
+    notes.notes().setStatus(s("Circle"));
+    notes.notes().done();
+    EXPECT_EQ(shown(clipOf(2, s("A")), s("clipStatus")), s("Circle"));
+    EXPECT_EQ(shown(clipOf(1, s("A")), s("clipStatus")), s("Active"));
+    EXPECT_EQ(takes->rows()[takes->rowOfClip(clipOf(2, s("B")))].value(s("clipStatus")), s("Circle"));
 }
 
 TEST_F(ClipGrid, TheWildTrackFormTakesWholeMinutesAndSecondsWithHundredths) {
