@@ -1,5 +1,6 @@
 #include "grid/ClipGridView.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -31,6 +32,18 @@ ClipGridView::ClipGridView(std::unique_ptr<ClipGridController> controller, QWidg
         });
     }
     scrolling_->setSelectionModel(fixed_->selectionModel());
+    auto* notes = new QAction(QStringLiteral("Take Notes…"), this);
+    notes->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    notes->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(notes, &QAction::triggered, this, [this] {
+        const int row = model_->clipRow(fixed_->currentIndex().row());
+        if (row >= 0 && row < controller_->rows().size()) emit notesRequested(controller_->rows()[row].clipUUID);
+    });
+    addAction(notes);
+    for (ClipGridTable* table : {fixed_, scrolling_}) {
+        table->setContextMenuPolicy(Qt::ActionsContextMenu);
+        table->addAction(notes);
+    }
     fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(scrolling_->verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),

@@ -28,6 +28,8 @@ public:
 signals:
     // A row's setup should open (double click on a read-only cell, or its Open button).
     void setupRequested(const QString& shotUUID, const QString& takeUUID);
+    // "Take Notes…" was chosen on a row (context menu or Ctrl+Shift+N).
+    void notesRequested(const QString& clipUUID);
     // A button cell was pressed ("showPhotos", "shotSettings").
     void buttonPressed(const QString& column, int row);
 

@@ -28,6 +28,8 @@
 #include "shootdays/ClockTimesPanel.h"
 #include "shootdays/CommittingTextEdit.h"
 #include "grid/ClipGridTable.h"
+#include "shots/AfterTakeNotesDialog.h"
+#include "shots/forms/ClipNotesWindowController.h"
 #include "grid/ClipGridView.h"
 #include "shootdays/DaySceneTableModel.h"
 #include "shootdays/DaySetupsTable.h"
@@ -228,6 +230,19 @@ QTableView* ShootDaysWindow::createGrid(const QString& name) {
     return grid;
 }
 
+void ShootDaysWindow::openClipNotes(const QString& clipUUID) {
+    auto* notes = new ClipNotesWindowController(*document_.currentProduction(), app_.notifications(), clipUUID);
+    if (!notes->isValid()) {
+        delete notes;
+        return;
+    }
+    auto* dialog = new AfterTakeNotesDialog(notes->sharedNotes(), app_.ui(), this);
+    notes->setParent(dialog);
+    dialog->setWindowTitle(notes->windowTitle());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 QTableView* ShootDaysWindow::slateGrid() const { return slateView_->fixedTable(); }
 
 QTableView* ShootDaysWindow::wildTrackGrid() const { return wildTrackView_->fixedTable(); }
@@ -267,9 +282,11 @@ void ShootDaysWindow::connectController() {
     connect(c, &ShootDaysViewController::clipsChanged, this, &ShootDaysWindow::showClips);
     connect(c, &ShootDaysViewController::shotWindowRequested, this, &ShootDaysWindow::shotWindowRequested);
     connect(c, &ShootDaysViewController::setupOpenRequested, this, &ShootDaysWindow::setupOpenRequested);
-    for (ClipGridView* grid : {slateView_, wildTrackView_})
+    for (ClipGridView* grid : {slateView_, wildTrackView_}) {
         connect(grid, &ClipGridView::setupRequested, this,
                 [this](const QString& shotUUID, const QString& takeUUID) { controller_->openSetup(shotUUID, takeUUID); });
+        connect(grid, &ClipGridView::notesRequested, this, &ShootDaysWindow::openClipNotes);
+    }
     connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
     });

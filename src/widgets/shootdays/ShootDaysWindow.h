@@ -74,6 +74,7 @@ private:
     void configureControls();
     void titleEdited();
     void openSceneCredit(const QModelIndex& index);
+    void openClipNotes(const QString& clipUUID);
     void openAddShootDayDialog(const QString& editStripBoardDayUUID);
 
     Document& document_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../../core/TestEnvironment.h"
@@ -106,6 +107,12 @@ TEST_F(ClipGridViewKeys, TypingEnterEscapeTabSpaceAndUndoWorkWithoutAMouse) {
     EXPECT_EQ(cell(0, "mos"), s("0"));
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cell(0, "mos"), s("1"));
+
+    // Ctrl+Shift+N asks for the take notes of the row.
+    QSignalSpy notes(view.get(), &ClipGridView::notesRequested);
+    press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.first().first().toString(), view->controller().rows().first().clipUUID);
 
     // Ctrl+F opens the search row; a criterion keeps the matching rows.
     table->setCurrentIndex(view->model().indexOfClipRow(0, column("soundRoll")));

@@ -22,6 +22,7 @@ public:
 
     QString windowTitle() const { return title_; }
     AfterTakeNotes& notes() { return *notes_; }
+    std::shared_ptr<AfterTakeNotes> sharedNotes() const { return notes_; }
     bool isValid() const { return notes_ != nullptr; }
 
 signals:
