@@ -190,6 +190,13 @@ ColumnType SchedulingDatabaseTables::dataTypeForColumnNumber(const QString& tabl
     return number == 0 ? ColumnType::Text : ColumnType::Integer;
 }
 
+bool SchedulingDatabaseTables::isCopyLocalColumn(const QString& tableName, const QString& columnName) {
+    static const QStringList copyLocal{QStringLiteral("publishedDate"), QStringLiteral("lastDataSharingBatchIDDownloaded"),
+                                       QStringLiteral("fileCreatorRegisteredFlag"), QStringLiteral("changesForUpload")};
+    return tableName.compare(QLatin1String("tblProduction"), Qt::CaseInsensitive) == 0 &&
+           copyLocal.contains(columnName, Qt::CaseInsensitive);
+}
+
 QString SchedulingDatabaseTables::keyColumnForTable(const QString& tableName) {
     return QString::fromLatin1(table(tableName).keyColumn);
 }

@@ -37,6 +37,10 @@ public:
     static QString columnNameForColumnNumber(const QString& tableName, int number);
     static ColumnType dataTypeForColumnNumber(const QString& tableName, int number);
     static QString keyColumnForTable(const QString& tableName);
+    // Columns that belong to each copy of a shared production (its sharing
+    // state): they are never change-logged, sent, accepted from others or
+    // compared between copies.
+    static bool isCopyLocalColumn(const QString& tableName, const QString& columnName);
 
     // DDL shared with the master-data file.
     static QString createTableStatement(const TableDefinition& table);
