@@ -162,5 +162,20 @@ TEST_F(BatchSyncTest, ALogRowNamingAnUnknownColumnIsSetAsideWithoutBlockingTheRe
     EXPECT_TRUE(batcher.setAsideReports().first().contains(QStringLiteral("noSuchColumn")));
 }
 
+TEST_F(BatchSyncTest, ACopysOwnSharingStateIsNeitherLoggedNorDigested) {
+    auto& production = a->db.statement(QStringLiteral("SELECT productionUUID FROM tblProduction"));
+    ASSERT_TRUE(production.step());
+    const QString uuid = production.text(0);
+    production.reset();
+    const QByteArray before = a->digest();
+    a->set(QStringLiteral("tblProduction"), uuid, QStringLiteral("publishedDate"), QStringLiteral("2026-12-13 07:00:00"));
+    a->set(QStringLiteral("tblProduction"), uuid, QStringLiteral("lastDataSharingBatchIDDownloaded"), 12);
+    EXPECT_EQ(ChangeLogBatcher(a->db).waitingCount(), 0);
+    EXPECT_EQ(a->digest(), before);
+    a->set(QStringLiteral("tblProduction"), uuid, QStringLiteral("title"), QStringLiteral("High Water"));
+    EXPECT_EQ(ChangeLogBatcher(a->db).waitingCount(), 1);
+    EXPECT_NE(a->digest(), before);
+}
+
 }  // namespace
 }  // namespace kestrix::test
