@@ -33,6 +33,8 @@ public:
     static const TableDefinition* findTable(const QString& tableName);
     static int tableNumberForTable(const QString& tableName);
     static QString tableNameForTableNumber(int number);
+    // The table of a batch's table number, nullptr when there is none.
+    static const TableDefinition* tableForNumber(int number);
     static int columnNumberForTable(const QString& tableName, const QString& columnName);
     static QString columnNameForColumnNumber(const QString& tableName, int number);
     static ColumnType dataTypeForColumnNumber(const QString& tableName, int number);

@@ -11,6 +11,22 @@
 
 namespace kestrix {
 
+namespace {
+
+// Column n of a table: 0 the key, 1..k the schema columns, k+1 DeletedFlag.
+QString columnName(const TableDefinition& table, int number) {
+    if (number == 0) return QString::fromLatin1(table.keyColumn);
+    if (number <= int(table.columns.size())) return QString::fromLatin1(table.columns[size_t(number - 1)].name);
+    return QStringLiteral("DeletedFlag");
+}
+
+ColumnType columnType(const TableDefinition& table, int number) {
+    if (number >= 1 && number <= int(table.columns.size())) return table.columns[size_t(number - 1)].type;
+    return number == 0 ? ColumnType::Text : ColumnType::Integer;
+}
+
+}  // namespace
+
 BatchApplier::BatchApplier(RecordStore& store, BlobFetcher fetchBlob)
     : store_(store), fetchBlob_(std::move(fetchBlob)) {}
 
@@ -70,8 +86,7 @@ QHash<QString, QByteArray> BatchApplier::fetchBlobs(const QList<ChangeRecord>& r
     for (int i = 0; i < records.size(); ++i) {
         const ChangeRecord& record = records[i];
         if (record.type != ChangeRecord::Type::Update || !record.value) continue;
-        const QString table = SchedulingDatabaseTables::tableNameForTableNumber(record.tableNumber);
-        if (!ColumnValueParser::isBlob(SchedulingDatabaseTables::dataTypeForColumnNumber(table, record.columnNumber)))
+        if (!ColumnValueParser::isBlob(columnType(*SchedulingDatabaseTables::tableForNumber(record.tableNumber), record.columnNumber)))
             continue;
         if (!fetchBlob_) throw BatchError(i, record.recordUUID, QStringLiteral("no way to fetch its file"));
         const QByteArray bytes = fetchBlob_(*record.value);
@@ -88,12 +103,15 @@ bool BatchApplier::keepsLocal(const QString& recordUUID, const QString& column) 
 }
 
 bool BatchApplier::applyRecord(const ChangeRecord& record, const QHash<QString, QByteArray>& blobs) {
-    const QString table = SchedulingDatabaseTables::tableNameForTableNumber(record.tableNumber);
-    const QString key = SchedulingDatabaseTables::keyColumnForTable(table);
+    const TableDefinition& definition = *SchedulingDatabaseTables::tableForNumber(record.tableNumber);
+    const QString table = QString::fromLatin1(definition.name);
+    const QString key = QString::fromLatin1(definition.keyColumn);
     SqliteDatabase& db = store_.database();
     switch (record.type) {
     case ChangeRecord::Type::Delete: {
-        auto& remove = db.statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, key));
+        auto& remove = db.statement(statementText(record.tableNumber, -1, [&] {
+            return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, key);
+        }));
         remove.bind(1, record.recordUUID);
         remove.execute();
         return true;
@@ -104,66 +122,71 @@ bool BatchApplier::applyRecord(const ChangeRecord& record, const QHash<QString, 
         restore.execute();
         return true;
     }
-    case ChangeRecord::Type::Insert: return applyInsert(record, table);
+    case ChangeRecord::Type::Insert: return applyInsert(record, definition);
     case ChangeRecord::Type::Update: {
-        const QString column = SchedulingDatabaseTables::columnNameForColumnNumber(table, record.columnNumber);
-        if (keepsLocal(record.recordUUID, column)) return false;
-        const ColumnType type = SchedulingDatabaseTables::dataTypeForColumnNumber(table, record.columnNumber);
+        if (keepsLocal(record.recordUUID, columnName(definition, record.columnNumber))) return false;
+        const ColumnType type = columnType(definition, record.columnNumber);
         QVariant value = *ColumnValueParser::parse(type, record.value);
         if (ColumnValueParser::isBlob(type) && record.value) value = blobs.value(*record.value);
-        return updateColumn(table, record.recordUUID, record.columnNumber, value);
+        return updateColumn(definition, record.recordUUID, record.columnNumber, value);
     }
     }
     return false;
 }
 
-bool BatchApplier::applyInsert(const ChangeRecord& record, const QString& table) {
+bool BatchApplier::applyInsert(const ChangeRecord& record, const TableDefinition& definition) {
     if (locallyDeleted_.contains(record.recordUUID)) return false;
-    if (rowExists(table, record.recordUUID)) {
+    if (rowExists(definition, record.recordUUID)) {
         bool any = false;
         for (const ColumnValue& column : record.columns) {
-            const QString name = SchedulingDatabaseTables::columnNameForColumnNumber(table, column.columnNumber);
-            if (keepsLocal(record.recordUUID, name)) continue;
-            const ColumnType type = SchedulingDatabaseTables::dataTypeForColumnNumber(table, column.columnNumber);
-            any = updateColumn(table, record.recordUUID, column.columnNumber, *ColumnValueParser::parse(type, column.value)) || any;
+            if (keepsLocal(record.recordUUID, columnName(definition, column.columnNumber))) continue;
+            const QVariant value = *ColumnValueParser::parse(columnType(definition, column.columnNumber), column.value);
+            any = updateColumn(definition, record.recordUUID, column.columnNumber, value) || any;
         }
         return any;
     }
-    QStringList names{SchedulingDatabaseTables::keyColumnForTable(table)};
+    QStringList names{QString::fromLatin1(definition.keyColumn)};
     QStringList placeholders{QStringLiteral("?")};
     QVariantList values{record.recordUUID};
     for (const ColumnValue& column : record.columns) {
-        names << SchedulingDatabaseTables::columnNameForColumnNumber(table, column.columnNumber);
+        names << columnName(definition, column.columnNumber);
         placeholders << QStringLiteral("?");
-        values << *ColumnValueParser::parse(SchedulingDatabaseTables::dataTypeForColumnNumber(table, column.columnNumber),
-                                            column.value);
+        values << *ColumnValueParser::parse(columnType(definition, column.columnNumber), column.value);
     }
     auto& insert = store_.database().statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                   .arg(table, names.join(QLatin1Char(',')),
+                                                   .arg(QLatin1String(definition.name), names.join(QLatin1Char(',')),
                                                         placeholders.join(QLatin1Char(','))));
     insert.bindAll(values);
     insert.execute();
     return true;
 }
 
-bool BatchApplier::updateColumn(const QString& table, const QString& recordUUID, int columnNumber,
+bool BatchApplier::updateColumn(const TableDefinition& definition, const QString& recordUUID, int columnNumber,
                                 const QVariant& value) {
-    auto& update = store_.database().statement(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-            .arg(table, SchedulingDatabaseTables::columnNameForColumnNumber(table, columnNumber),
-                 SchedulingDatabaseTables::keyColumnForTable(table)));
+    auto& update = store_.database().statement(statementText(definition.number, columnNumber, [&] {
+        return QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+            .arg(QLatin1String(definition.name), columnName(definition, columnNumber), QLatin1String(definition.keyColumn));
+    }));
     update.bindAll({value, recordUUID});
     update.execute();
     return store_.database().changes() > 0;
 }
 
-bool BatchApplier::rowExists(const QString& table, const QString& recordUUID) {
-    auto& query = store_.database().statement(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, SchedulingDatabaseTables::keyColumnForTable(table)));
+bool BatchApplier::rowExists(const TableDefinition& definition, const QString& recordUUID) {
+    auto& query = store_.database().statement(statementText(definition.number, -2, [&] {
+        return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QLatin1String(definition.name), QLatin1String(definition.keyColumn));
+    }));
     query.bind(1, recordUUID);
     const bool exists = query.step();
     query.reset();
     return exists;
+}
+
+const QString& BatchApplier::statementText(int tableNumber, int columnNumber, const std::function<QString()>& build) {
+    const qint64 key = qint64(tableNumber) * 100000 + columnNumber;
+    auto found = statementTexts_.find(key);
+    if (found == statementTexts_.end()) found = statementTexts_.insert(key, build());
+    return *found;
 }
 
 void BatchApplier::recordLastBatch(qint64 serverBatchID) {

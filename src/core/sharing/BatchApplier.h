@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "model/SchemaTypes.h"
 #include "sharing/ChangeRecord.h"
 
 namespace kestrix {
@@ -46,15 +47,18 @@ private:
     QHash<QString, QByteArray> fetchBlobs(const QList<ChangeRecord>& records);
     bool keepsLocal(const QString& recordUUID, const QString& column) const;
     bool applyRecord(const ChangeRecord& record, const QHash<QString, QByteArray>& blobs);
-    bool applyInsert(const ChangeRecord& record, const QString& table);
-    bool updateColumn(const QString& table, const QString& recordUUID, int columnNumber, const QVariant& value);
-    bool rowExists(const QString& table, const QString& recordUUID);
+    bool applyInsert(const ChangeRecord& record, const TableDefinition& table);
+    bool updateColumn(const TableDefinition& table, const QString& recordUUID, int columnNumber, const QVariant& value);
+    bool rowExists(const TableDefinition& table, const QString& recordUUID);
+    // The text of a statement on one table (and column), built once.
+    const QString& statementText(int tableNumber, int columnNumber, const std::function<QString()>& build);
     void recordLastBatch(qint64 serverBatchID);
 
     RecordStore& store_;
     BlobFetcher fetchBlob_;
     QHash<QString, LocalChanges> localChanges_;
     QSet<QString> locallyDeleted_;
+    QHash<qint64, QString> statementTexts_;
 };
 
 }  // namespace kestrix

@@ -16,8 +16,9 @@ public:
     RecordCheck(const ChangeRecord& record, int index) : record_(record), index_(index) {}
 
     void run() const {
-        table_ = SchedulingDatabaseTables::tableNameForTableNumber(record_.tableNumber);
-        if (table_.isEmpty()) fail(QStringLiteral("unknown table %1").arg(record_.tableNumber));
+        definition_ = SchedulingDatabaseTables::tableForNumber(record_.tableNumber);
+        if (!definition_) fail(QStringLiteral("unknown table %1").arg(record_.tableNumber));
+        table_ = QString::fromLatin1(definition_->name);
         if (!ColumnValueParser::isUuid(record_.recordUUID)) fail(QStringLiteral("record key is not a UUID"));
         switch (record_.type) {
         case ChangeRecord::Type::Update: checkValue(record_.columnNumber, record_.value, true); break;
@@ -41,13 +42,16 @@ private:
     }
 
     void checkValue(int columnNumber, const std::optional<QString>& value, bool blobsAllowed) const {
-        const QString column = SchedulingDatabaseTables::columnNameForColumnNumber(table_, columnNumber);
-        if (column.isEmpty()) fail(QStringLiteral("unknown column %1 of %2").arg(columnNumber).arg(table_));
-        if (columnNumber == 0 || column == QLatin1String("DeletedFlag"))
-            fail(QStringLiteral("%1 of %2 cannot be changed").arg(column, table_));
+        const int count = int(definition_->columns.size());
+        if (columnNumber < 0 || columnNumber > count + 1) fail(QStringLiteral("unknown column %1 of %2").arg(columnNumber).arg(table_));
+        if (columnNumber == 0 || columnNumber == count + 1)
+            fail(QStringLiteral("%1 of %2 cannot be changed")
+                     .arg(columnNumber == 0 ? QString::fromLatin1(definition_->keyColumn) : QStringLiteral("DeletedFlag"), table_));
+        const ColumnDefinition& definition = definition_->columns[size_t(columnNumber - 1)];
+        const QString column = QString::fromLatin1(definition.name);
         if (SchedulingDatabaseTables::isCopyLocalColumn(table_, column))
             fail(QStringLiteral("%1 belongs to each copy").arg(column));
-        const ColumnType type = SchedulingDatabaseTables::dataTypeForColumnNumber(table_, columnNumber);
+        const ColumnType type = definition.type;
         if (ColumnValueParser::isBlob(type) && !blobsAllowed)
             fail(QStringLiteral("%1 travels as a file of its own").arg(column));
         if (value && std::size_t(value->toUtf8().size()) > batch_limits::kMaxValueBytes)
@@ -61,6 +65,7 @@ private:
     const ChangeRecord& record_;
     int index_;
     mutable QString table_;
+    mutable const TableDefinition* definition_ = nullptr;
 };
 
 }  // namespace
