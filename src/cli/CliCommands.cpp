@@ -21,6 +21,7 @@
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
 #include "SceneCommands.h"
+#include "SharingCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 #include "ui/PrintableText.h"
@@ -30,7 +31,7 @@ namespace kestrix::cli {
 namespace {
 
 const char* const kUsage =
-    "Usage: kestrix-cli [--settings FILE] COMMAND ...\n"
+    "Usage: kestrix-cli [--settings FILE] [--secrets-file FILE] COMMAND ...\n"
     "  new FILE --title TITLE --type feature|episodic   create a production\n"
     "  info FILE                                        print the production as JSON\n"
     "  timecode --type 1-4 --seconds T                  timecode of a time of day\n"
@@ -105,7 +106,15 @@ const char* const kUsage =
     "  photo add FILE --day TITLE --slate S --take N --file PATH [--representative]\n"
     "  photos FILE --day TITLE                          the take photos of a shoot day as JSON\n"
     "  actors FILE|--master                             the actors (or saved actors) as JSON\n"
-    "  actor add FILE|--master --first F --last L [--background]\n";
+    "  actor add FILE|--master --first F --last L [--background]\n"
+    "  account create --server URL --login NAME --email E --phone P --first F --last L --hint Q\n"
+    "                                                   (stdin: password, secret word)\n"
+    "  account login --server URL --login NAME          (stdin: password)\n"
+    "       both keep the account in the --secrets-file (mode 0600)\n"
+    "  share FILE [--server URL]                        publish a production to the service\n"
+    "  download PRODUCTION_UUID FILE                    fetch a shared production\n"
+    "  sync FILE                                        send waiting changes, apply the others'\n"
+    "  digest FILE                                      rows per table and SHA-256 of the shared content\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
 
@@ -151,6 +160,11 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("character"), character},
         {QStringLiteral("actors"), actors},
         {QStringLiteral("actor"), actor},
+        {QStringLiteral("account"), account},
+        {QStringLiteral("share"), share},
+        {QStringLiteral("download"), download},
+        {QStringLiteral("sync"), sync},
+        {QStringLiteral("digest"), digest},
     };
     return table;
 }
@@ -161,10 +175,12 @@ int run(const QStringList& arguments) {
     QTextStream err(stderr);
     QStringList rest = arguments;
     QString settingsPath;
+    QString secretsPath;
     bool confirmAll = false;
     while (!rest.isEmpty() && rest.first().startsWith(QStringLiteral("--"))) {
         const QString option = rest.takeFirst();
         if (option == QStringLiteral("--settings") && !rest.isEmpty()) settingsPath = rest.takeFirst();
+        else if (option == QStringLiteral("--secrets-file") && !rest.isEmpty()) secretsPath = rest.takeFirst();
         else if (option == QStringLiteral("--yes")) confirmAll = true;
         else {
             err << kUsage;
@@ -184,6 +200,7 @@ int run(const QStringList& arguments) {
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {
         CliContext context(settingsPath, confirmAll);
+        context.setSecretsPath(secretsPath);
         return command(context, CliArguments(rest, flags));
     } catch (const UsageError& error) {
         err << PrintableText::escaped(QString::fromUtf8(error.what()), PrintableText::Newlines::Keep) << Qt::endl

@@ -20,6 +20,9 @@ public:
     AppController& app() { return *app_; }
     ConsoleUserInterface& ui() { return ui_; }
     UserDefaults& defaults() { return *defaults_; }
+    // The account file given by --secrets-file, empty when none was.
+    QString secretsPath() const { return secretsPath_; }
+    void setSecretsPath(const QString& path) { secretsPath_ = path; }
 
     // Makes sure an account is signed in, creating a local one when needed.
     void ensureSignedIn();
@@ -32,6 +35,7 @@ private:
     ConsoleUserInterface ui_;
     NotificationCenter notifications_;
     std::unique_ptr<AppController> app_;
+    QString secretsPath_;
 };
 
 // A command that could not do its work; its message was already shown.

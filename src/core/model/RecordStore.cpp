@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include "model/DatabaseError.h"
+#include "model/SchedulingDatabaseTables.h"
 #include "model/SqliteDatabase.h"
 
 namespace kestrix {
@@ -50,7 +51,9 @@ void RecordStore::save(Record& record) {
     for (const QString& column : changed) query.bind(index++, record.value(column));
     query.bind(index, record.uuid());
     query.execute();
-    for (const QString& column : changed) logChange(QStringLiteral("U"), record.tableName(), record.uuid(), column, {});
+    for (const QString& column : changed)
+        if (!SchedulingDatabaseTables::isCopyLocalColumn(record.tableName(), column))
+            logChange(QStringLiteral("U"), record.tableName(), record.uuid(), column, {});
     transaction.commit();
     record.markSaved();
 }

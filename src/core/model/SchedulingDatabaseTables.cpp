@@ -157,10 +157,21 @@ int SchedulingDatabaseTables::tableNumberForTable(const QString& tableName) {
     return found ? found->number : -1;
 }
 
+const TableDefinition* SchedulingDatabaseTables::tableForNumber(int number) {
+    static const std::vector<const TableDefinition*> byNumber = [] {
+        std::vector<const TableDefinition*> tables;
+        for (const auto& table : productionTableDefinitions()) {
+            if (size_t(table.number) >= tables.size()) tables.resize(size_t(table.number) + 1, nullptr);
+            tables[size_t(table.number)] = &table;
+        }
+        return tables;
+    }();
+    return number >= 0 && size_t(number) < byNumber.size() ? byNumber[size_t(number)] : nullptr;
+}
+
 QString SchedulingDatabaseTables::tableNameForTableNumber(int number) {
-    for (const auto& table : productionTableDefinitions())
-        if (table.number == number) return QString::fromLatin1(table.name);
-    return {};
+    const TableDefinition* table = tableForNumber(number);
+    return table ? QString::fromLatin1(table->name) : QString();
 }
 
 int SchedulingDatabaseTables::columnNumberForTable(const QString& tableName, const QString& columnName) {
@@ -188,6 +199,13 @@ ColumnType SchedulingDatabaseTables::dataTypeForColumnNumber(const QString& tabl
     if (number >= 1 && number <= int(definition.columns.size()))
         return definition.columns[size_t(number - 1)].type;
     return number == 0 ? ColumnType::Text : ColumnType::Integer;
+}
+
+bool SchedulingDatabaseTables::isCopyLocalColumn(const QString& tableName, const QString& columnName) {
+    static const QStringList copyLocal{QStringLiteral("publishedDate"), QStringLiteral("lastDataSharingBatchIDDownloaded"),
+                                       QStringLiteral("fileCreatorRegisteredFlag"), QStringLiteral("changesForUpload")};
+    return tableName.compare(QLatin1String("tblProduction"), Qt::CaseInsensitive) == 0 &&
+           copyLocal.contains(columnName, Qt::CaseInsensitive);
 }
 
 QString SchedulingDatabaseTables::keyColumnForTable(const QString& tableName) {

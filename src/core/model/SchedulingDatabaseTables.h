@@ -33,10 +33,16 @@ public:
     static const TableDefinition* findTable(const QString& tableName);
     static int tableNumberForTable(const QString& tableName);
     static QString tableNameForTableNumber(int number);
+    // The table of a batch's table number, nullptr when there is none.
+    static const TableDefinition* tableForNumber(int number);
     static int columnNumberForTable(const QString& tableName, const QString& columnName);
     static QString columnNameForColumnNumber(const QString& tableName, int number);
     static ColumnType dataTypeForColumnNumber(const QString& tableName, int number);
     static QString keyColumnForTable(const QString& tableName);
+    // Columns that belong to each copy of a shared production (its sharing
+    // state): they are never change-logged, sent, accepted from others or
+    // compared between copies.
+    static bool isCopyLocalColumn(const QString& tableName, const QString& columnName);
 
     // DDL shared with the master-data file.
     static QString createTableStatement(const TableDefinition& table);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace kestrix {
+
+class RecordStore;
+class ServiceClient;
+class SqliteDatabase;
+
+// A sharing step that failed; the message is the one to show. Waiting
+// changes stay waiting and the file keeps every change applied so far.
+class SyncFailure : public std::runtime_error {
+public:
+    explicit SyncFailure(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Publishing a production, downloading a shared one and the two-way sync of
+// change batches, over the service and blob storage.
+class DataSharingSync {
+public:
+    struct Published {
+        QString productionUUID;
+        qint64 lastBatchID = 0;
+    };
+    struct Synced {
+        int uploaded = 0;  // changes sent
+        int applied = 0;   // changes applied here
+        qint64 lastBatchID = 0;
+    };
+
+    DataSharingSync(ServiceClient& client, SqliteDatabase& db, RecordStore& store);
+
+    // Registers the production, drops deleted rows and the change log, and
+    // uploads a complete copy of the file.
+    Published publishProject(const QString& temporaryFolder);
+    // Sends every waiting change in batches, then applies the batches of the
+    // other copies.
+    Synced uploadAndDownload();
+
+    // Fetches a shared production into `path`. An existing file there is only
+    // replaced by a complete copy that holds the expected production.
+    static Published downloadProject(ServiceClient& client, const QString& productionUUID, const QString& path);
+
+private:
+    int uploadBatches();
+    int downloadBatches();
+    qint64 lastDownloaded();
+    QString productionUUID();
+
+    ServiceClient& client_;
+    SqliteDatabase& db_;
+    RecordStore& store_;
+};
+
+}  // namespace kestrix

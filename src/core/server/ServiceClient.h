@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "server/ServiceReply.h"
+
+namespace kestrix {
+
+// Sends the SOAP requests to kestrix-server and moves files to and from blob
+// storage by the shared-access URLs the service hands out. Plain HTTP is only
+// accepted on this machine (loopback); certificate errors are never ignored.
+// Calls wait in a local event loop, so the caller's thread keeps delivering
+// events.
+class ServiceClient {
+public:
+    ServiceClient(const QUrl& serviceUrl, const QString& deviceToken = {});
+
+    ServiceReply call(const char* method, const QStringList& values);
+    // PUTs a block blob; false with the reason.
+    bool putBlob(const QString& sasUrl, const QByteArray& bytes, QString& error);
+    std::optional<QByteArray> getBlob(const QString& sasUrl, qint64 maxBytes, QString& error);
+
+    void setDeviceToken(const QString& token) { deviceToken_ = token; }
+    // https anywhere, http only to a loopback address.
+    static bool isAllowedUrl(const QUrl& url, QString& error);
+
+private:
+    QNetworkReply* wait(QNetworkReply* reply, int timeoutSeconds);
+
+    QUrl serviceUrl_;
+    QString deviceToken_;
+    QNetworkAccessManager network_;
+};
+
+}  // namespace kestrix
