@@ -60,11 +60,11 @@ QString ClipBinText::editorLogInFileFormat(const QList<ReportClip>& clips) const
     QString text = QStringLiteral("Heading\nFIELD_DELIM\tTABS\nVIDEO_FORMAT\t1080\nAUDIO_FORMAT\t48khz\nFPS\t%1\n\n")
                        .arg(framesPerSecond(timecodeType_));
     text += QStringLiteral("Column\n") + columns().join(QLatin1Char('\t')) + QStringLiteral("\n\nData\n");
-    // Runs of one take camera setting make one line, at the first of them.
+    // The runs of a take on one camera make one line, at the first of them.
     QStringList order;
     QHash<QString, QList<const ReportClip*>> runs;
     for (const ReportClip& clip : clips) {
-        const QString key = clip.complete.takeCameraSetting.uuid();
+        const QString key = clip.takeUUID() + QLatin1Char('|') + clip.cameraUUID;
         if (!runs.contains(key)) order << key;
         runs[key] << &clip;
     }

@@ -11,8 +11,8 @@ namespace kestrix {
 class Production;
 
 // The clip bin: a tab-delimited log in the Heading, Column and Data layout
-// that editing systems import to make clips. One data line per take camera
-// setting; every line carries exactly the column line's fields.
+// that editing systems import to make clips. One data line per take and camera
+// (its runs listed in the comments); every line carries exactly the column line's fields.
 class ClipBinText {
 public:
     ClipBinText(Production& production, int timecodeType);

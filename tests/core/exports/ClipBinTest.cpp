@@ -19,6 +19,7 @@ protected:
         const QString text = ClipBinText(production(), timecodeType).editorLogInFileFormat(clips());
         StrictAle ale = StrictAle::read(text);
         EXPECT_TRUE(ale.error.isEmpty()) << ale.error.toStdString() << "\n" << text.toStdString();
+        for (const qsizetype count : ale.writtenFieldCounts) EXPECT_EQ(count, ale.columns.size());
         return ale;
     }
 };

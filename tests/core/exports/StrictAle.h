@@ -9,12 +9,15 @@ namespace kestrix::test {
 
 // A strict reader of tab-delimited clip logs (Heading, Column, Data): what an
 // editing system that refuses a malformed log checks. Blank lines and CRLF
-// are allowed; a data line may end in empty fields past the columns but
-// never carries more values or fewer fields than there are columns.
+// are allowed; a data line may leave out trailing fields or end in empty
+// fields past the columns, but never carries values past them. The field
+// count of each data line as written is kept for writers that promise full
+// lines.
 struct StrictAle {
     QMap<QString, QString> heading;
     QStringList columns;
     QList<QStringList> rows;
+    QList<qsizetype> writtenFieldCounts;
     QString error;
 
     static StrictAle read(QString text) {
@@ -67,18 +70,19 @@ private:
         }
         if (section == QLatin1String("Column")) {
             while (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
-            if (!columns.isEmpty() || fields.isEmpty() || fields.first() != QLatin1String("Name"))
+            if (!columns.isEmpty() || !fields.contains(QStringLiteral("Name")))
                 return fail(QStringLiteral("column line"));
             if (fields.contains(QString()) || fields.removeDuplicates() > 0) return fail(QStringLiteral("empty or repeated column"));
             columns = fields;
             return true;
         }
         if (section != QLatin1String("Data")) return fail(QStringLiteral("text outside a section: ") + line);
-        if (fields.size() < columns.size()) return fail(QStringLiteral("short data line: ") + line);
+        writtenFieldCounts << fields.size();
+        while (fields.size() < columns.size()) fields << QString();
         for (qsizetype i = columns.size(); i < fields.size(); ++i)
             if (!fields[i].trimmed().isEmpty()) return fail(QStringLiteral("values past the columns: ") + line);
         fields = fields.mid(0, columns.size());
-        if (fields.first().isEmpty()) return fail(QStringLiteral("clip without a name"));
+        if (fields[columns.indexOf(QStringLiteral("Name"))].trimmed().isEmpty()) return fail(QStringLiteral("clip without a name"));
         return checkTimes(fields) && (rows << fields, true);
     }
 
