@@ -73,7 +73,7 @@ QByteArray BreakdownCsv::text(const QString& episodeUUID) const {
 
 QStringList BreakdownCsv::sceneFields(const BreakdownScene& scene) const {
     QStringList names;
-    for (const SceneCharacter& character : SceneExportQueries(production_).characters(scene.scene.uuid()))
+    for (const ExportedCharacter& character : SceneExportQueries(production_).characters(scene.scene.uuid()))
         names << character.name;
     return {scene.text("sceneNumber"),
             scene.text("sceneHeading"),

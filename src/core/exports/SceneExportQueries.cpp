@@ -31,16 +31,16 @@ QList<Record> SceneExportQueries::currentScenes(const QString& episodeUUID) cons
     return production_.store().select(QStringLiteral("tblScene"), where, values, QStringLiteral("sortOrder, rowid"));
 }
 
-QList<SceneCharacter> SceneExportQueries::characters(const QString& sceneUUID) const {
-    QList<SceneCharacter> characters;
+QList<ExportedCharacter> SceneExportQueries::characters(const QString& sceneUUID) const {
+    QList<ExportedCharacter> characters;
     for (const Record& link : production_.store().select(QStringLiteral("tblCharacterInScene"),
                                                          QStringLiteral("DeletedFlag = 0 AND sceneUUID = ?"), {sceneUUID})) {
         const auto character = production_.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID")));
         if (!character) continue;
-        characters << SceneCharacter{character->text(QStringLiteral("characterNumber")),
+        characters << ExportedCharacter{character->text(QStringLiteral("characterNumber")),
                                      character->text(QStringLiteral("characterName"))};
     }
-    std::stable_sort(characters.begin(), characters.end(), [](const SceneCharacter& a, const SceneCharacter& b) {
+    std::stable_sort(characters.begin(), characters.end(), [](const ExportedCharacter& a, const ExportedCharacter& b) {
         if (a.number != b.number) return NaturalOrder::less(a.number, b.number);
         return a.name < b.name;
     });

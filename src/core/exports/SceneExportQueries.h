@@ -10,7 +10,7 @@ namespace kestrix {
 
 class Production;
 
-struct SceneCharacter {
+struct ExportedCharacter {
     QString number;
     QString name;
 };
@@ -25,7 +25,7 @@ public:
     // Every current scene of the episode ("" for all), in script order.
     QList<Record> currentScenes(const QString& episodeUUID) const;
     // The scene's characters sorted by number, then name.
-    QList<SceneCharacter> characters(const QString& sceneUUID) const;
+    QList<ExportedCharacter> characters(const QString& sceneUUID) const;
     QString titleOf(const QString& table, const QString& uuid, const char* column = "title") const;
 
 private:

@@ -94,7 +94,7 @@ void SimMetabanqXml::scene(XmlLines& xml, const ExportContext& context, const Sc
     xml.field(2, QStringLiteral("scene_kestrix_questions"), questionsOf(context.production(), scene.uuid()));
     xml.field(2, QStringLiteral("scene_kestrix_owe_inserts"), ExportContext::yesNo(scene.integer(QStringLiteral("oweInsertsFlag")) == 1));
     xml.open(2, QStringLiteral("characters_in_scene"));
-    for (const SceneCharacter& character : queries.characters(scene.uuid())) {
+    for (const ExportedCharacter& character : queries.characters(scene.uuid())) {
         xml.open(3, QStringLiteral("character_in_scene"));
         xml.field(4, QStringLiteral("character_in_scene_number"), character.number);
         xml.field(4, QStringLiteral("character_in_scene_name"), character.name);
@@ -142,7 +142,7 @@ void SimMetabanqXml::shot(XmlLines& xml, const ExportContext& context, const Sce
     xml.close(3);
     xml.open(3, QStringLiteral("characters_in_scenes"));
     for (const Record& scene : queries.scenes(clip.sceneUUIDs))
-        for (const SceneCharacter& character : queries.characters(scene.uuid())) {
+        for (const ExportedCharacter& character : queries.characters(scene.uuid())) {
             xml.open(4, QStringLiteral("character"));
             xml.field(5, QStringLiteral("character_number"), character.number);
             xml.field(5, QStringLiteral("character_name"), character.name);
