@@ -10,14 +10,14 @@ namespace kestrix {
 DailyBatchFolder::DailyBatchFolder(QString folder) : folder_(QDir(folder).absolutePath()) {}
 
 std::optional<QString> DailyBatchFolder::inside(const QString& fileName) const {
-    const QString clean = ReportFileName::sanitized(fileName);
-    if (clean.isEmpty() || clean == QLatin1String("..")) return std::nullopt;
-    const QString path = QDir(folder_).absoluteFilePath(clean);
+    const QString path = QDir(folder_).absoluteFilePath(fileName);
     if (QFileInfo(path).absolutePath() != folder_) return std::nullopt;
     return path;
 }
 
-std::optional<QString> DailyBatchFolder::place(const QString& baseName, const QString& extension, bool numbered) const {
+std::optional<QString> DailyBatchFolder::place(const QString& name, const QString& extension, bool numbered) const {
+    const QString baseName = ReportFileName::sanitized(name);
+    if (baseName.isEmpty()) return std::nullopt;
     const auto first = inside(baseName + extension);
     if (!first || !numbered || !QFileInfo::exists(*first)) return first;
     for (int revision = 1; revision < 1000; ++revision) {

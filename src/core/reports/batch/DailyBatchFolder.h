@@ -12,10 +12,10 @@ public:
     explicit DailyBatchFolder(QString folder);
 
     const QString& path() const { return folder_; }
-    // The path of `baseName` + `extension` in the folder; with `numbered`, an
-    // existing name gains " REV 001", " REV 002" ... until it is free.
-    // Nothing when the name cannot be placed inside the folder.
-    std::optional<QString> place(const QString& baseName, const QString& extension, bool numbered) const;
+    // The path of `name`, cleaned, + `extension` in the folder; with
+    // `numbered`, an existing name gains " REV 001", " REV 002" ... until it
+    // is free. Nothing when no name is left after cleaning.
+    std::optional<QString> place(const QString& name, const QString& extension, bool numbered) const;
 
 private:
     std::optional<QString> inside(const QString& fileName) const;
