@@ -2,6 +2,7 @@
 
 #include "exports/ClipBinText.h"
 #include "exports/ExportFile.h"
+#include "exports/ExportFormats.h"
 #include "exports/ReportsXMLExports.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
@@ -65,14 +66,28 @@ DailyReportBatch::DailyReportBatch(Production& production, int timecodeType, Pro
 
 DailyBatchResult DailyReportBatch::run(const QString& stripBoardDayUUID, const DailyBatchFolder& folder,
                                        const QStringList& names, Existing existing, const QDateTime& at) {
+    QStringList ordered;
+    for (const QString& name : DailyReportSelection::productionOrder())
+        if (names.contains(name)) ordered << name;
+    return runInOrder(stripBoardDayUUID, folder, ordered, existing, at);
+}
+
+QString DailyReportBatch::captionOf(const QString& name) {
+    if (const auto item = DailyReportSelection::item(name)) return item->caption;
+    if (name == QLatin1String("breakdown-long-csv")) return QStringLiteral("Long Form Breakdown");
+    if (name == QLatin1String("scene-chronology-csv")) return QStringLiteral("Scene Chronology");
+    return name;
+}
+
+DailyBatchResult DailyReportBatch::runInOrder(const QString& stripBoardDayUUID, const DailyBatchFolder& folder,
+                                              const QStringList& names, Existing existing, const QDateTime& at) {
     day_ = stripBoardDayUUID;
     at_ = at;
     title_ = ReportFileName::sanitized(production_.title());
     dayLabel_ = ReportFileName::dayLabel(production_, stripBoardDayUUID);
     DailyBatchResult result;
-    for (const QString& name : DailyReportSelection::productionOrder()) {
-        if (!names.contains(name)) continue;
-        if (progress_) progress_(DailyReportSelection::item(name)->caption + QStringLiteral("..."));
+    for (const QString& name : names) {
+        if (progress_) progress_(captionOf(name) + QStringLiteral("..."));
         for (const Job& job : jobsFor(name)) {
             const auto path = folder.place(job.baseName, job.extension, existing == Existing::NumberAsRevision);
             if (!path) {
@@ -90,6 +105,7 @@ DailyBatchResult DailyReportBatch::run(const QString& stripBoardDayUUID, const D
 
 QList<DailyReportBatch::Job> DailyReportBatch::jobsFor(const QString& name) const {
     if (name == QLatin1String("lunch") || name == QLatin1String("progress")) return progressJobs(name);
+    if (name == QLatin1String("breakdown-long-csv") || name == QLatin1String("scene-chronology-csv")) return sceneExportJobs(name);
     if (name == QLatin1String("metadata-xml") || name == QLatin1String("sim-metabanq-xml") ||
         name == QLatin1String("clip-bin") || name == QLatin1String("backup"))
         return exportJobs(name);
@@ -109,7 +125,7 @@ ReportRequest DailyReportBatch::request(const QString& kind) const {
 }
 
 QList<DailyReportBatch::Job> DailyReportBatch::progressJobs(const QString& name) const {
-    const QString caption = DailyReportSelection::item(name)->caption;
+    const QString caption = captionOf(name);
     const ReportRequest base = request(name == QLatin1String("lunch") ? QStringLiteral("cumulative") : QStringLiteral("progress"));
     const ShootDaySchedule schedule(production_);
     const auto day = schedule.day(day_);
@@ -139,7 +155,7 @@ QList<DailyReportBatch::Job> DailyReportBatch::progressJobs(const QString& name)
 }
 
 QList<DailyReportBatch::Job> DailyReportBatch::logJobs(const QString& name) const {
-    const QString caption = DailyReportSelection::item(name)->caption;
+    const QString caption = captionOf(name);
     if (name == QLatin1String("editor-report")) {
         const QStringList episodes = episodesOfDay();
         if (episodes.isEmpty()) {
@@ -181,7 +197,7 @@ QList<DailyReportBatch::Job> DailyReportBatch::exportJobs(const QString& name) c
     const QString day = day_;
     const QDateTime at = at_;
     const int timecodeType = timecodeType_;
-    const QString caption = DailyReportSelection::item(name)->caption;
+    const QString caption = captionOf(name);
     if (name == QLatin1String("backup"))
         return {{ProductionBackup::fileName(title_, at).chopped(10), QStringLiteral(".kestrixss"),
                  [&production](const QString& path) { return ProductionBackup::copy(production.database(), path); }}};
@@ -197,6 +213,25 @@ QList<DailyReportBatch::Job> DailyReportBatch::exportJobs(const QString& name) c
                  return sim ? ReportsXMLExports::simMetabanqEditorLogXM(clips, path, production, at)
                             : ReportsXMLExports::editorLoginXML(clips, path, production, at);
              }}};
+}
+
+// The scene exports of a report group cover the episodes of the day's clips,
+// or the whole script without episodes.
+QList<DailyReportBatch::Job> DailyReportBatch::sceneExportJobs(const QString& name) const {
+    Production& production = production_;
+    QStringList episodes = episodesOfDay();
+    if (episodes.isEmpty()) episodes << QString();
+    QList<Job> jobs;
+    for (const QString& episode : episodes) {
+        ExportFormats::Target target;
+        target.episodeUUID = episode;
+        const QString episodePart = episode.isEmpty() ? QString() : QStringLiteral(" Ep ") + episodeNumber(episode);
+        jobs << Job{QStringLiteral("%1%2 %3 %4").arg(title_, episodePart, captionOf(name), ReportFileName::sanitized(dayLabel_)),
+                    QStringLiteral(".csv"), [&production, name, target](const QString& path) {
+                        return ExportFormats::write(production, name, target, path);
+                    }};
+    }
+    return jobs;
 }
 
 DailyReportBatch::Job DailyReportBatch::reportJob(const QString& baseName, ReportRequest request) const {

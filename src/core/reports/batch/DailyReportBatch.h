@@ -36,8 +36,14 @@ public:
 
     DailyReportBatch(Production& production, int timecodeType, Progress progress = {});
 
+    // The chosen names in the batch's fixed order.
     DailyBatchResult run(const QString& stripBoardDayUUID, const DailyBatchFolder& folder, const QStringList& names,
                          Existing existing = Existing::Replace, const QDateTime& at = QDateTime::currentDateTime());
+    // The names in the order given; besides the daily batch's names it takes
+    // "breakdown-long-csv" and "scene-chronology-csv".
+    DailyBatchResult runInOrder(const QString& stripBoardDayUUID, const DailyBatchFolder& folder, const QStringList& names,
+                                Existing existing, const QDateTime& at);
+    static QString captionOf(const QString& name);
 
 private:
     using Writer = std::function<std::optional<QString>(const QString& path)>;
@@ -51,6 +57,7 @@ private:
     QList<Job> progressJobs(const QString& name) const;
     QList<Job> logJobs(const QString& name) const;
     QList<Job> exportJobs(const QString& name) const;
+    QList<Job> sceneExportJobs(const QString& name) const;
     Job reportJob(const QString& baseName, ReportRequest request) const;
     ReportRequest request(const QString& kind) const;
     QStringList episodesOfDay() const;
