@@ -103,9 +103,9 @@ QString ProcessDailyReportsWindowController::reportsPath() const {
     const QString dayTitle = day ? day->text(QStringLiteral("title")) : QString();
     const QString unit = day ? schedule.unitTitleForStripBoardDay(*day) : QString();
     // Day titles here already read "Day 4"; a bare "4" gains the word.
-    const QString day = dayTitle.startsWith(QStringLiteral("Day"), Qt::CaseInsensitive) ? dayTitle
+    const QString dayPart = dayTitle.startsWith(QStringLiteral("Day"), Qt::CaseInsensitive) ? dayTitle
                                                                                            : QStringLiteral("Day ") + dayTitle;
-    QString dayFolder = ReportFileName::sanitized(unit.isEmpty() ? day : QStringLiteral("%1 - %2").arg(day, unit));
+    QString dayFolder = ReportFileName::sanitized(unit.isEmpty() ? dayPart : QStringLiteral("%1 - %2").arg(dayPart, unit));
     if (dayFolder.isEmpty()) dayFolder = QStringLiteral("Day");
     QString productionFolder = ReportFileName::sanitized(production_.title());
     if (productionFolder.isEmpty()) productionFolder = QStringLiteral("Production");
