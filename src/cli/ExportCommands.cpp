@@ -129,6 +129,7 @@ int batch(CliContext& context, const CliArguments& arguments) {
         files.append(QJsonObject{{QStringLiteral("report"), file.report}, {QStringLiteral("path"), file.path}});
         attachments << file.path;
     }
+    const QString upload = DailyReportBatch::uploadMetadata(result, MetadataUpload::fromUserDefaults(context.defaults()));
     QString mail = QStringLiteral("off");
     if (arguments.has(QStringLiteral("mail")))
         mail = mailOutcome(MailHandoff::fromUserDefaults(context.defaults()),
@@ -137,9 +138,10 @@ int batch(CliContext& context, const CliArguments& arguments) {
     printJson({{QStringLiteral("folder"), folder.path()},
                {QStringLiteral("files"), files},
                {QStringLiteral("failed"), QJsonArray::fromStringList(result.failed)},
-               {QStringLiteral("upload"), QStringLiteral("off")},
+               {QStringLiteral("upload"), upload},
                {QStringLiteral("mail"), mail}});
-    return result.ok() && mail != QLatin1String("failed") ? 0 : 1;
+    const bool uploadFailed = upload.startsWith(QStringLiteral("failed"));
+    return result.ok() && !uploadFailed && mail != QLatin1String("failed") ? 0 : 1;
 }
 
 }  // namespace kestrix::cli

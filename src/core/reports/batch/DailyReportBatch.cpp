@@ -72,6 +72,12 @@ DailyBatchResult DailyReportBatch::run(const QString& stripBoardDayUUID, const D
     return runInOrder(stripBoardDayUUID, folder, ordered, existing, at);
 }
 
+QString DailyReportBatch::uploadMetadata(const DailyBatchResult& result, const std::optional<MetadataUpload>& upload) {
+    const QString xml = result.pathOf(QStringLiteral("sim-metabanq-xml"));
+    if (!upload || xml.isEmpty()) return QStringLiteral("off");
+    return upload->send(xml).text();
+}
+
 QString DailyReportBatch::captionOf(const QString& name) {
     if (const auto item = DailyReportSelection::item(name)) return item->caption;
     if (name == QLatin1String("breakdown-long-csv")) return QStringLiteral("Long Form Breakdown");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "exports/MetadataUpload.h"
 #include "reports/ReportRequest.h"
 #include "reports/batch/DailyBatchFolder.h"
 
@@ -44,6 +45,9 @@ public:
     DailyBatchResult runInOrder(const QString& stripBoardDayUUID, const DailyBatchFolder& folder, const QStringList& names,
                                 Existing existing, const QDateTime& at);
     static QString captionOf(const QString& name);
+    // Sends the SIM Metabanq XML the run wrote when an upload is configured:
+    // "off" (none configured or no such file), "sent", or "failed: why".
+    static QString uploadMetadata(const DailyBatchResult& result, const std::optional<MetadataUpload>& upload);
 
 private:
     using Writer = std::function<std::optional<QString>(const QString& path)>;

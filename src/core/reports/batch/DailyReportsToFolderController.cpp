@@ -27,6 +27,9 @@ void DailyReportsToFolderController::menuRDailyReportsToFolder(const QString& st
         auto progress = ui_.beginProgress(QStringLiteral("Daily Reports"), QStringLiteral("Preparing Progress Report..."));
         DailyReportBatch batch(production_, timecodeType_, [&progress](const QString& line) { progress->setText(line); });
         result_ = batch.run(stripBoardDayUUID, folder, DailyReportSelection::stored(production_));
+        uploadOutcome_ = DailyReportBatch::uploadMetadata(result_, upload_);
+        if (uploadOutcome_.startsWith(QStringLiteral("failed")))
+            result_.failed << QStringLiteral("sim-metabanq-xml upload: ") + uploadOutcome_.mid(8);
         progress->setText(QStringLiteral("Creating email(s)..."));
     }
     if (!result_.ok())

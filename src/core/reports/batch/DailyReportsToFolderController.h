@@ -24,6 +24,9 @@ public:
 
     // What the last run wrote and could not write.
     const DailyBatchResult& result() const { return result_; }
+    // Sends the SIM Metabanq XML after the batch; none by default.
+    void setUpload(std::optional<MetadataUpload> upload) { upload_ = std::move(upload); }
+    const QString& uploadOutcome() const { return uploadOutcome_; }
 
     void menuRDailyReportsToFolder(const QString& stripBoardDayUUID, const ChooseReports& chooseReports);
 
@@ -33,6 +36,8 @@ private:
     const MailHandoff& mail_;
     int timecodeType_;
     DailyBatchResult result_;
+    std::optional<MetadataUpload> upload_;
+    QString uploadOutcome_;
 };
 
 }  // namespace kestrix

@@ -139,6 +139,9 @@ void ProcessDailyReportsWindowController::proceed(const QDateTime& at) {
         const DailyBatchResult made = batch.runInOrder(day_, folder, namesOfGroup(group.reportUUIDs),
                                                        DailyReportBatch::Existing::NumberAsRevision, at);
         record(made, group.participantUUIDs, at);
+        uploadOutcome_ = DailyReportBatch::uploadMetadata(made, upload_);
+        if (uploadOutcome_.startsWith(QStringLiteral("failed")))
+            result_.failed << QStringLiteral("sim-metabanq-xml upload: ") + uploadOutcome_.mid(8);
         progress->setText(QStringLiteral("Creating email(s)..."));
         allMailed = mailGroup(group.title, group.participantUUIDs, made) && allMailed;
         result_.files << made.files;

@@ -39,6 +39,9 @@ public:
 
     void proceed(const QDateTime& at = QDateTime::currentDateTime());
     const DailyBatchResult& result() const { return result_; }
+    // Sends the SIM Metabanq XML after the batch; none by default.
+    void setUpload(std::optional<MetadataUpload> upload) { upload_ = std::move(upload); }
+    const QString& uploadOutcome() const { return uploadOutcome_; }
 
     // The batch name of a catalogue report; "" for one the batch does not make.
     static QString batchNameFor(const QString& kestrixReportUUID);
@@ -57,6 +60,8 @@ private:
     int timecodeType_;
     QSet<QString> checked_;
     DailyBatchResult result_;
+    std::optional<MetadataUpload> upload_;
+    QString uploadOutcome_;
 };
 
 }  // namespace kestrix
