@@ -91,7 +91,7 @@ MetadataUpload::Outcome MetadataUpload::send(const QString& xmlPath) const {
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray answer = reply->readAll();
+    const QByteArray answer = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString error = reply->errorString();
     const bool failed = reply->error() != QNetworkReply::NoError;
     const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError;
