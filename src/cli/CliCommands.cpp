@@ -18,6 +18,7 @@
 #include "ParticipantCommands.h"
 #include "PhotoCommands.h"
 #include "ProductionCommands.h"
+#include "ExportCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
 #include "SceneCommands.h"
@@ -70,6 +71,13 @@ const char* const kUsage =
     "         [--revision TITLE] [--previous TITLE]\n"
     "                                                   print a report as PDF\n"
     "  report-options FILE [KEY=VALUE ...]              the settings reports read, as JSON\n"
+    "  export FILE --format NAME [--day TITLE [--unit TITLE]] [--episode N] --out FILE|FOLDER\n"
+    "                                                   metadata-xml, sim-metabanq-xml, technicolor-xml, clip-bin\n"
+    "                                                   (these need --day), breakdown-short-csv, breakdown-long-csv,\n"
+    "                                                   scene-chronology-csv\n"
+    "  daily-reports FILE [--set NAME,...|all|none]     the daily report selection as JSON\n"
+    "  batch FILE --day TITLE [--unit TITLE] --out DIR [--reports NAME,...|all] [--mail]\n"
+    "                                                   write the day's reports into DIR\n"
     "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"
     "                                                   master data file; the signed-in account's layouts)\n"
     "  shot add FILE --day TITLE --scene N[,N...] [--cameras K]   a new setup over the scenes\n"
@@ -145,6 +153,9 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("report"), report},
         {QStringLiteral("report-options"), reportOptions},
         {QStringLiteral("report-styles"), reportStyles},
+        {QStringLiteral("export"), exportFile},
+        {QStringLiteral("daily-reports"), dailyReports},
+        {QStringLiteral("batch"), batch},
         {QStringLiteral("shot"), shot},
         {QStringLiteral("take"), take},
         {QStringLiteral("lines"), lines},
@@ -195,7 +206,8 @@ int run(const QStringList& arguments) {
     const Command& command = commands().at(verb);
     QStringList flags{QStringLiteral("json"), QStringLiteral("all-units"), QStringLiteral("master"),
                       QStringLiteral("geometry"), QStringLiteral("background"), QStringLiteral("vfx-only"), QStringLiteral("jam"),
-                      QStringLiteral("private"), QStringLiteral("representative"), QStringLiteral("reload")};
+                      QStringLiteral("private"), QStringLiteral("representative"), QStringLiteral("reload"),
+                      QStringLiteral("mail")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     try {

@@ -136,14 +136,7 @@ ReportRequest ReportArguments::request(Production& production, const ReportKind&
     request.episodeUUID = episodeUUID(production, arguments);
     const bool takesDay = kind.covers == ReportKind::Covers::Day || kind.covers == ReportKind::Covers::DayOrScene;
     if (takesDay && arguments.has(QStringLiteral("day"))) {
-        QString unitUUID;
-        if (arguments.has(QStringLiteral("unit"))) {
-            const auto unit = ShootDaySchedule(production).unitWithTitle(arguments.option(QStringLiteral("unit")));
-            if (!unit) fail(QStringLiteral("No unit is titled '%1'.").arg(arguments.option(QStringLiteral("unit"))));
-            unitUUID = unit->uuid();
-        }
-        request.stripBoardDayUUID =
-            ShootDayArgument::stripBoardDayUUID(production, arguments.option(QStringLiteral("day")), unitUUID);
+        request.stripBoardDayUUID = stripBoardDayUUID(production, arguments);
         // A day's report covers every episode unless one is named.
         if (!arguments.has(QStringLiteral("episode"))) request.episodeUUID.clear();
     }
@@ -179,6 +172,16 @@ QString ReportArguments::episodeUUID(Production& production, const CliArguments&
         if (episode.text(QStringLiteral("episodeNumber")).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return episode.uuid();
     fail(QStringLiteral("No episode is numbered '%1'.").arg(wanted));
+}
+
+QString ReportArguments::stripBoardDayUUID(Production& production, const CliArguments& arguments) {
+    QString unitUUID;
+    if (arguments.has(QStringLiteral("unit"))) {
+        const auto unit = ShootDaySchedule(production).unitWithTitle(arguments.option(QStringLiteral("unit")));
+        if (!unit) fail(QStringLiteral("No unit is titled '%1'.").arg(arguments.option(QStringLiteral("unit"))));
+        unitUUID = unit->uuid();
+    }
+    return ShootDayArgument::stripBoardDayUUID(production, arguments.option(QStringLiteral("day")), unitUUID);
 }
 
 QString ReportArguments::sceneUUID(Production& production, const QString& episodeUUID, const CliArguments& arguments) {

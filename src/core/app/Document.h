@@ -61,6 +61,7 @@ public:
     bool isOpen() const { return production_ != nullptr; }
     Production* currentProduction() const { return production_.get(); }
     SqliteDatabase& database() { return database_; }
+    AppController& app() const { return app_; }
     QString filePath() const { return filePath_; }
     QString windowTitle() const;
     bool startingNewFile() const { return startingNewFile_; }

@@ -51,6 +51,12 @@ QStringList MailHandoff::argumentsFor(const MailMessage& message) {
 
 MailHandoff::Result MailHandoff::send(const MailMessage& message) const {
     if (usableAddresses(message.recipients).isEmpty()) return Result::NoRecipient;
+    return launch(message);
+}
+
+MailHandoff::Result MailHandoff::sendUnaddressed(const MailMessage& message) const { return launch(message); }
+
+MailHandoff::Result MailHandoff::launch(const MailMessage& message) const {
     const QStringList arguments = argumentsFor(message);
     if (launch_ == Launch::Detached)
         return QProcess::startDetached(command_, arguments) ? Result::HandedOver : Result::CommandFailed;

@@ -31,6 +31,10 @@ public:
 
     // Nothing is handed over when no recipient has a usable address.
     Result send(const MailMessage& message) const;
+    // Hands the message over whether or not it has a recipient: the user
+    // addresses it in the mail program (the daily reports of the folder
+    // command go to whoever the user chooses).
+    Result sendUnaddressed(const MailMessage& message) const;
 
     // The addresses that can be handed over, each once: trimmed, one "@" with
     // text on both sides, no blanks, control characters or URI and header
@@ -40,6 +44,8 @@ public:
     static QStringList argumentsFor(const MailMessage& message);
 
 private:
+    Result launch(const MailMessage& message) const;
+
     QString command_;
     Launch launch_;
 };

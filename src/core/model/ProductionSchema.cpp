@@ -899,6 +899,18 @@ const std::vector<TableDefinition>& productionTableDefinitions() {
              integer("representativeFlag"),
              integer("sortOrder"),
          }},
+
+        // The files a report-group batch made, kept out of the change log:
+        // their paths belong to one machine.
+        {97, "tblProcessingReport", "processingReportUUID",
+         {
+             integer("reportType"),  // the catalogue report's number
+             text("fullPath"),
+             text("creationDate"),  // "yyyy-MM-dd HH:mm:ss", local time
+             integer("selected"),   // attached to the group's e-mail
+             integer("deleteAfterPreview"),
+             text("participantID"),  // the recipient it was made for
+         }},
     };
     return tables;
 }

@@ -2,7 +2,16 @@
 
 #include <QApplication>
 
+#include <QStandardPaths>
+
+#include "app/AppController.h"
 #include "app/Document.h"
+#include "mail/MailHandoff.h"
+#include "measures/TimecodeReference.h"
+#include "reports/ProcessDailyReportsWindow.h"
+#include "reports/SelectDailyReportsWindow.h"
+#include "reports/batch/DailyReportsToFolderController.h"
+#include "shootdays/SelectShootDayDialog.h"
 #include "model/Production.h"
 #include "reports/ReportFactory.h"
 #include "reports/ReportPreviewOpener.h"
@@ -25,6 +34,53 @@ ReportsMenu::ReportsMenu(Document& document, UserInterface& ui, CurrentDay curre
         connect(action, &QAction::triggered, this, [this, kind] { ask(kind); });
     }
     addFacingPageOptions();
+    addDailyBatchCommands();
+}
+
+// The day's batch: to a folder of the user's choice, or by report group.
+void ReportsMenu::addDailyBatchCommands() {
+    addSeparator();
+    QAction* toFolder = addAction(QStringLiteral("Daily Reports to Folder…"));
+    toFolder->setObjectName(QStringLiteral("menuRDailyReportsToFolder"));
+    connect(toFolder, &QAction::triggered, this, &ReportsMenu::dailyReportsToFolder);
+    QAction* process = addAction(QStringLiteral("Process Daily Reports…"));
+    process->setObjectName(QStringLiteral("processDailyReports"));
+    connect(process, &QAction::triggered, this, &ReportsMenu::processDailyReports);
+}
+
+QString ReportsMenu::chosenDay() {
+    const QString current = currentDay_ ? currentDay_() : QString();
+    if (!current.isEmpty()) return current;
+    Production* production = document_.currentProduction();
+    if (!production) return {};
+    SelectShootDayDialog dialog(*production, parentWidget());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedStripBoardDayUUID() : QString();
+}
+
+void ReportsMenu::dailyReportsToFolder() {
+    Production* production = document_.currentProduction();
+    const QString day = chosenDay();
+    if (!production || day.isEmpty()) return;
+    const MailHandoff mail = MailHandoff::fromUserDefaults(document_.app().defaults());
+    DailyReportsToFolderController command(*production, ui_, mail,
+                                           TimecodeReference(document_.app().defaults()).timecodeType());
+    command.setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults()));
+    command.menuRDailyReportsToFolder(day, [this, production] {
+        SelectDailyReportsWindow window(*production, parentWidget());
+        return window.exec() == QDialog::Accepted;
+    });
+}
+
+void ReportsMenu::processDailyReports() {
+    Production* production = document_.currentProduction();
+    const QString day = chosenDay();
+    if (!production || day.isEmpty()) return;
+    const MailHandoff mail = MailHandoff::fromUserDefaults(document_.app().defaults());
+    ProcessDailyReportsWindow window(*production, ui_, mail, day,
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                     TimecodeReference(document_.app().defaults()).timecodeType(), parentWidget());
+    window.controller().setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults()));
+    window.exec();
 }
 
 // The options windows of the facing pages and of the detailed editor's log.

@@ -25,6 +25,11 @@ public:
 private:
     void ask(const ReportKind& kind);
     void addFacingPageOptions();
+    void addDailyBatchCommands();
+    // The window's day, or one the user picks; "" when none was picked.
+    QString chosenDay();
+    void dailyReportsToFolder();
+    void processDailyReports();
 
     Document& document_;
     UserInterface& ui_;
