@@ -21,6 +21,7 @@
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
 #include "SceneCommands.h"
+#include "SceneWindowCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 #include "ui/PrintableText.h"
@@ -42,6 +43,13 @@ const char* const kUsage =
     "  scenes FILE [--list current|previous|wish] [--episode N] [--json]\n"
     "                                                   the scenes of a scene list\n"
     "  stats FILE [--episode N|all]                     the scene statistics as JSON\n"
+    "  scene FILE --scene N [--episode N]               one scene with its fields and tabs as JSON\n"
+    "  scene set FILE --scene N --field F --value V [--day TITLE]\n"
+    "       F: sceneNumber intExt location timeOfDay act scriptDay scriptDayOfWeek scriptDate\n"
+    "       scriptTime scriptPageNumber pages eighths ert art slug\n"
+    "  scene omit|include FILE --scene N [--day TITLE]  (questions need --yes before the command)\n"
+    "  scene note add FILE --scene N --kind KIND --text T   KIND: editor effects extras questions\n"
+    "       set tracking transition owed\n"
     "  days FILE                                        the shoot days as JSON\n"
     "  day add FILE --date YYYY-MM-DD [--unit TITLE] [--block TITLE]\n"
     "  day delete FILE --day TITLE [--unit TITLE]       (with --yes before the command to confirm)\n"
@@ -122,6 +130,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("photos"), photos},
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
+        {QStringLiteral("scene"), scene},
         {QStringLiteral("day"), day},
         {QStringLiteral("days"), days},
         {QStringLiteral("import"), importScript},
