@@ -22,6 +22,7 @@
 #include "ReportStyleCommands.h"
 #include "SceneCommands.h"
 #include "SceneWindowCommands.h"
+#include "RevisionCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 #include "ui/PrintableText.h"
@@ -48,6 +49,11 @@ const char* const kUsage =
     "       F: sceneNumber intExt location timeOfDay act scriptDay scriptDayOfWeek scriptDate\n"
     "       scriptTime scriptPageNumber pages eighths ert art slug\n"
     "  scene omit|include FILE --scene N [--day TITLE]  (questions need --yes before the command)\n"
+    "  revisions FILE [--episode N]                     the script revisions and the page layout as JSON\n"
+    "  revision add FILE [--title T]\n"
+    "  revision set FILE --revision TITLE --field title|revisionDate --value V\n"
+    "  revision delete FILE --revision TITLE            (with --yes before the command)\n"
+    "  revision layout FILE --layout NORMAL|TIGHT|\"VERY TIGHT\" [--paper LETTER|A4]\n"
     "  scene note add FILE --scene N --kind KIND --text T   KIND: editor effects extras questions\n"
     "       set tracking transition owed\n"
     "  days FILE                                        the shoot days as JSON\n"
@@ -131,6 +137,8 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
         {QStringLiteral("scene"), scene},
+        {QStringLiteral("revisions"), revisions},
+        {QStringLiteral("revision"), revision},
         {QStringLiteral("day"), day},
         {QStringLiteral("days"), days},
         {QStringLiteral("import"), importScript},

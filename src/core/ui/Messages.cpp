@@ -187,7 +187,18 @@ const QHash<QByteArray, QString>& table() {
         {"DELETESCRIPTPARTTITLE", QStringLiteral("Delete Script Part")},
         {"DELETESCRIPTPART", QStringLiteral("This part of the script is used by %1. Remove those lines and notes "
                                             "first.")},
-        {"SHOWSCRIPTTITLE", QStringLiteral("%1 - Script Changes")},
+        // Script revisions
+        {"MESSAGE77TITLE", QStringLiteral("Delete Revision")},
+        {"MESSAGE78", QStringLiteral("Are you sure you want to delete this revision? Every scene it changed goes back "
+                                     "to its version in the revision before, and the scenes it added are deleted.")},
+        {"DELETEREVISIONNOTLATEST", QStringLiteral("Only the latest revision can be deleted: the later ones build on "
+                                                   "it.")},
+        {"DELETEREVISIONIMPORTING", QStringLiteral("A script is being imported. Delete the revision when the import "
+                                                   "has finished.")},
+        {"DELETEREVISIONINUSE", QStringLiteral("This revision cannot be deleted: its scenes are in use.\n\n%1")},
+        {"DELETINGREVISION", QStringLiteral("Deleting the revision…")},
+        {"MESSAGE1002TITLE", QStringLiteral("Revision Title")},
+        {"MESSAGE1002", QStringLiteral("A revision needs a title.")},
     };
     return texts;
 }
