@@ -23,6 +23,7 @@
 #include "SceneCommands.h"
 #include "SceneWindowCommands.h"
 #include "RevisionCommands.h"
+#include "DialogueCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
 #include "ui/PrintableText.h"
@@ -54,6 +55,9 @@ const char* const kUsage =
     "  revision set FILE --revision TITLE --field title|revisionDate --value V\n"
     "  revision delete FILE --revision TITLE            (with --yes before the command)\n"
     "  revision layout FILE --layout NORMAL|TIGHT|\"VERY TIGHT\" [--paper LETTER|A4]\n"
+    "  dialogue FILE --scene N                          the dialogue and action notes of a scene as JSON\n"
+    "  dialogue add FILE --day TITLE --slate S --scene N --part K --kind inserted|alternate|omitted|action\n"
+    "       --text T [--select WORDS] [--takes all|N,N] [--hidden]\n"
     "  scene note add FILE --scene N --kind KIND --text T   KIND: editor effects extras questions\n"
     "       set tracking transition owed\n"
     "  days FILE                                        the shoot days as JSON\n"
@@ -139,6 +143,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("scene"), scene},
         {QStringLiteral("revisions"), revisions},
         {QStringLiteral("revision"), revision},
+        {QStringLiteral("dialogue"), dialogue},
         {QStringLiteral("day"), day},
         {QStringLiteral("days"), days},
         {QStringLiteral("import"), importScript},
@@ -199,6 +204,8 @@ int run(const QStringList& arguments) {
                       QStringLiteral("private"), QStringLiteral("representative"), QStringLiteral("reload")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
+    if (verb == QLatin1String("dialogue")) flags << QStringLiteral("hidden");
+    if (verb == QLatin1String("scene")) flags << QStringLiteral("as-one") << QStringLiteral("all-scenes");
     try {
         CliContext context(settingsPath, confirmAll);
         return command(context, CliArguments(rest, flags));

@@ -187,6 +187,9 @@ const QHash<QByteArray, QString>& table() {
         {"DELETESCRIPTPARTTITLE", QStringLiteral("Delete Script Part")},
         {"DELETESCRIPTPART", QStringLiteral("This part of the script is used by %1. Remove those lines and notes "
                                             "first.")},
+        // Dialogue and action notes
+        {"MESSAGE124TITLE", QStringLiteral("Delete Note")},
+        {"MESSAGE124", QStringLiteral("Are you sure you want to delete this note?")},
         // Script revisions
         {"MESSAGE77TITLE", QStringLiteral("Delete Revision")},
         {"MESSAGE78", QStringLiteral("Are you sure you want to delete this revision? Every scene it changed goes back "
