@@ -1,6 +1,7 @@
 #include <QUndoStack>
 
 #include "../scene/SceneWindowFixture.h"
+#include "script/notes/DialogueNoteDrawing.h"
 #include "script/notes/DialogueNotesController.h"
 #include "ui/Messages.h"
 
@@ -109,6 +110,38 @@ TEST_F(DialogueNotesTest, ARangeBeyondAnEditedTextIsClamped) {
         EXPECT_EQ(start, c.start) << c.location;
         EXPECT_EQ(length, c.clampedLength) << c.location;
     }
+}
+
+}  // namespace
+}  // namespace kestrix::test
+
+namespace kestrix::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST_F(DialogueNotesTest, NotesAreDrawnOverTheirWordsAndHiddenOnesAreNot) {
+    DialogueNotesController notes(production(), env.ui);
+    notes.addOmittedDialogueNote(shotUUID, words(u"before"_s));
+    notes.addNote(DialogueNoteKind::Action, shotUUID, words(u"home"_s), u"Points"_s, {}, false);
+    notes.addActionNote(shotUUID, words(u"Go"_s), u"Turns"_s);
+    ScriptTextView view;
+    view.partType = 3;
+    view.frame = QRectF(100, 40, 252, 45);
+    view.lines = QStringList{u"           MAREN"_s, u"Go home before the tide"_s, u"turns."_s};
+    const QList<DrawingPrimitive> drawing =
+        DialogueNoteDrawing::draw(view, speechText, notes.notesOfScriptPart(speechUUID), {});
+    QStringList kinds;
+    for (const DrawingPrimitive& p : drawing) kinds << p.kind;
+    EXPECT_EQ(kinds, (QStringList{u"dialogue:strike"_s, u"action:underline"_s, u"action:margin"_s}));
+    // "before" is the 9th to 14th character of the first line of the speech.
+    EXPECT_EQ(drawing[0].points, (QList<QPointF>{QPointF(100 + 8 * 7.2, 62.5), QPointF(100 + 14 * 7.2, 62.5)}));
+    EXPECT_EQ(drawing[2].text, u"Turns"_s);
+
+    DialogueNoteDrawing::Options hidden;
+    hidden.showDialogueChanges = false;
+    hidden.showActionNotes = false;
+    EXPECT_TRUE(DialogueNoteDrawing::draw(view, speechText, notes.notesOfScriptPart(speechUUID), hidden).isEmpty());
 }
 
 }  // namespace
