@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "model/Production.h"
+#include "script/scene/SceneBreakdown.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneScriptParts.h"
 #include "script/scene/SceneWindowController.h"
@@ -75,6 +76,15 @@ QJsonArray notes(Production& production, const QString& sceneUUID) {
     return list;
 }
 
+QJsonArray breakdown(Production& production, const QString& sceneUUID) {
+    ScriptedUserInterface silent;
+    QJsonArray list;
+    for (const SceneBreakdown::Department& department : SceneBreakdown(production, silent, sceneUUID).departments())
+        list.append(QJsonObject{{QStringLiteral("department"), department.title},
+                                {QStringLiteral("elements"), QJsonArray::fromStringList(department.elements)}});
+    return list;
+}
+
 }  // namespace
 
 QJsonObject SceneSheetJson::sheet(const SceneWindowController& controller, Production& production) {
@@ -87,6 +97,7 @@ QJsonObject SceneSheetJson::sheet(const SceneWindowController& controller, Produ
     json.insert(QStringLiteral("oweInserts"), scene.integer(QStringLiteral("oweInsertsFlag")) == 1);
     json.insert(QStringLiteral("characters"), characters(production, scene.uuid()));
     json.insert(QStringLiteral("notes"), notes(production, scene.uuid()));
+    json.insert(QStringLiteral("breakdown"), breakdown(production, scene.uuid()));
     json.insert(QStringLiteral("shots"), shots(production, scene.uuid()));
     json.insert(QStringLiteral("scriptParts"), scriptParts(production, scene.uuid()));
     return json;

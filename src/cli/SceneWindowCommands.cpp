@@ -13,6 +13,7 @@
 #include "app/Document.h"
 #include "model/Production.h"
 #include "script/scene/SceneField.h"
+#include "script/scene/SceneBreakdown.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneWindowController.h"
 #include "shots/ShotQueries.h"
@@ -129,6 +130,54 @@ int addNote(CliContext& context, const CliArguments& arguments) {
     return 0;
 }
 
+QString departmentOf(SceneBreakdown& breakdown, const QString& title) {
+    const std::optional<Record> department = breakdown.departmentTitled(title);
+    if (!department) throw UsageError(QStringLiteral("There is no department %1.").arg(title.trimmed()));
+    return department->uuid();
+}
+
+// `scene element|department|character ...`: the breakdown commands.
+int breakdownCommand(CliContext& context, const CliArguments& arguments, const QString& what) {
+    const QString action = arguments.positional(1, QStringLiteral("add or delete"));
+    auto document = context.openDocument(arguments.positional(2, QStringLiteral("FILE")));
+    CommandSceneWindow window(context, *document, arguments);
+    SceneBreakdown breakdown(window.production, window.guard, window.controller.sceneUUID());
+    if (what == QLatin1String("element") && action == QLatin1String("add")) {
+        QStringList departments;
+        for (const QString& title : arguments.requiredOption(QStringLiteral("department")).split(QLatin1Char(',')))
+            departments << departmentOf(breakdown, title);
+        QString characterUUID;
+        if (arguments.has(QStringLiteral("character"))) {
+            const QString name = arguments.option(QStringLiteral("character")).trimmed();
+            for (const Record& character : window.production.store().select(QStringLiteral("tblCharacter")))
+                if (character.text(QStringLiteral("characterName")).compare(name, Qt::CaseInsensitive) == 0)
+                    characterUUID = character.uuid();
+            if (characterUUID.isEmpty()) throw UsageError(QStringLiteral("There is no character %1.").arg(name));
+        }
+        const std::optional<bool> asOne =
+            arguments.has(QStringLiteral("as-one")) ? std::optional<bool>(true) : std::nullopt;
+        window.run([&] {
+            return breakdown.addElements(arguments.requiredOption(QStringLiteral("entry")), departments, characterUUID,
+                                         asOne);
+        });
+    } else if (what == QLatin1String("element") && action == QLatin1String("delete")) {
+        const QString department = departmentOf(breakdown, arguments.requiredOption(QStringLiteral("department")));
+        window.run([&] { return breakdown.deleteElement(department, arguments.requiredOption(QStringLiteral("title"))); });
+    } else if (what == QLatin1String("department") && action == QLatin1String("delete")) {
+        const QString department = departmentOf(breakdown, arguments.requiredOption(QStringLiteral("department")));
+        if (!context.ui().confirmsAll())
+            fail(QStringLiteral("Nothing changed: give --yes before the command to remove the department."));
+        window.run([&] { return breakdown.removeDepartment(department, arguments.has(QStringLiteral("all-scenes"))); });
+    } else if (what == QLatin1String("character") && (action == QLatin1String("add") || action == QLatin1String("delete"))) {
+        const QString name = arguments.requiredOption(QStringLiteral("name"));
+        window.run([&] { return action == QLatin1String("add") ? breakdown.addCharacter(name) : breakdown.removeCharacter(name); });
+    } else {
+        throw UsageError(QStringLiteral("Unknown scene %1 command '%2'.").arg(what, action));
+    }
+    print(window.controller, window.production);
+    return 0;
+}
+
 int note(CliContext& context, const CliArguments& arguments) {
     const QString action = arguments.positional(1, QStringLiteral("note command (add)"));
     if (action == QLatin1String("add")) return addNote(context, arguments);
@@ -143,6 +192,8 @@ int scene(CliContext& context, const CliArguments& arguments) {
     if (first == QLatin1String("omit")) return omitOrInclude(context, arguments, true);
     if (first == QLatin1String("include")) return omitOrInclude(context, arguments, false);
     if (first == QLatin1String("note")) return note(context, arguments);
+    if (first == QLatin1String("element") || first == QLatin1String("department") || first == QLatin1String("character"))
+        return breakdownCommand(context, arguments, first);
     return showScene(context, arguments);
 }
 

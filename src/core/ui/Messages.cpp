@@ -187,6 +187,8 @@ const QHash<QByteArray, QString>& table() {
         {"DELETESCRIPTPARTTITLE", QStringLiteral("Delete Script Part")},
         {"DELETESCRIPTPART", QStringLiteral("This part of the script is used by %1. Remove those lines and notes "
                                             "first.")},
+        {"MESSAGE1011TITLE", QStringLiteral("Remove Character")},
+        {"MESSAGE1011", QStringLiteral("Are you sure you want to remove this character from the scene?")},
         // Dialogue and action notes
         {"MESSAGE124TITLE", QStringLiteral("Delete Note")},
         {"MESSAGE124", QStringLiteral("Are you sure you want to delete this note?")},
