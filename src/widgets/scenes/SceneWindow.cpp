@@ -13,11 +13,13 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/AppController.h"
 #include "app/Document.h"
 #include "model/Production.h"
+#include "script/scene/SceneBreakdown.h"
 #include "script/scene/SceneField.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneScriptParts.h"
@@ -62,9 +64,8 @@ SceneWindow::SceneWindow(Document& document, AppController& app, const QString& 
 
     tabs_ = new QTabWidget(this);
     tabs_->addTab(createScriptTab(), QStringLiteral("Script"));
-    characters_ = new QListWidget(this);
-    characters_->setObjectName(QStringLiteral("characters"));
-    tabs_->addTab(characters_, QStringLiteral("Characters"));
+    tabs_->addTab(createCharactersTab(), QStringLiteral("Characters"));
+    tabs_->addTab(createBreakdownTab(), QStringLiteral("Breakdown"));
     tabs_->addTab(createNotesTab(), QStringLiteral("Notes"));
     shots_ = new QListWidget(this);
     shots_->setObjectName(QStringLiteral("shots"));
@@ -268,6 +269,91 @@ QWidget* SceneWindow::createNotesTab() {
     return tab;
 }
 
+QWidget* SceneWindow::createCharactersTab() {
+    auto* tab = new QWidget(this);
+    characters_ = new QListWidget(tab);
+    characters_->setObjectName(QStringLiteral("characters"));
+    auto* buttons = new QHBoxLayout;
+    QPushButton* add = addButton(tab, QStringLiteral("addCharacter"), QStringLiteral("Add Character…"));
+    QPushButton* remove = addButton(tab, QStringLiteral("removeCharacter"), QStringLiteral("Remove"));
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    connect(add, &QPushButton::clicked, this, &SceneWindow::addCharacter);
+    connect(remove, &QPushButton::clicked, this, &SceneWindow::removeCharacter);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(characters_, 1);
+    layout->addLayout(buttons);
+    return tab;
+}
+
+QWidget* SceneWindow::createBreakdownTab() {
+    auto* tab = new QWidget(this);
+    breakdown_ = new QTreeWidget(tab);
+    breakdown_->setObjectName(QStringLiteral("breakdown"));
+    breakdown_->setHeaderHidden(true);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* add = addButton(tab, QStringLiteral("addElement"), QStringLiteral("Add Element…"));
+    QPushButton* remove = addButton(tab, QStringLiteral("deleteBreakdownItem"), QStringLiteral("Delete"));
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    connect(add, &QPushButton::clicked, this, &SceneWindow::addElement);
+    connect(remove, &QPushButton::clicked, this, &SceneWindow::deleteBreakdownItem);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(breakdown_, 1);
+    layout->addLayout(buttons);
+    return tab;
+}
+
+void SceneWindow::addElement() {
+    Production& production = *document_.currentProduction();
+    QStringList departments;
+    for (const Record& department : production.store().select(QStringLiteral("tblDepartment"),
+                                                               QStringLiteral("DeletedFlag = 0"), {},
+                                                               QStringLiteral("sortOrder")))
+        departments << department.text(QStringLiteral("title"));
+    bool ok = false;
+    const QString department = QInputDialog::getItem(this, QStringLiteral("Add Element"), QStringLiteral("Department:"),
+                                                     departments, 0, false, &ok);
+    if (!ok) return;
+    const QString entry = QInputDialog::getText(this, QStringLiteral("Add Element"),
+                                                QStringLiteral("Elements (separated by commas):"), QLineEdit::Normal,
+                                                {}, &ok);
+    if (!ok) return;
+    SceneBreakdown breakdown(production, app_.ui(), controller_->sceneUUID());
+    const std::optional<Record> chosen = breakdown.departmentTitled(department);
+    breakdown.addElements(entry, chosen ? QStringList{chosen->uuid()} : QStringList());
+    showTabs();
+}
+
+void SceneWindow::deleteBreakdownItem() {
+    const QTreeWidgetItem* item = breakdown_->currentItem();
+    if (!item) return;
+    SceneBreakdown breakdown(*document_.currentProduction(), app_.ui(), controller_->sceneUUID());
+    if (item->parent())
+        breakdown.deleteElement(item->parent()->data(0, Qt::UserRole).toString(), item->data(0, Qt::UserRole).toString());
+    else
+        breakdown.deleteDepartment(item->data(0, Qt::UserRole).toString());
+    showTabs();
+}
+
+void SceneWindow::addCharacter() {
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Add Character"), QStringLiteral("Character:"),
+                                               QLineEdit::Normal, {}, &ok);
+    if (!ok || name.trimmed().isEmpty()) return;
+    SceneBreakdown(*document_.currentProduction(), app_.ui(), controller_->sceneUUID()).addCharacter(name);
+    showTabs();
+}
+
+void SceneWindow::removeCharacter() {
+    const QListWidgetItem* item = characters_->currentItem();
+    if (!item) return;
+    SceneBreakdown(*document_.currentProduction(), app_.ui(), controller_->sceneUUID()).removeCharacter(item->text());
+    showTabs();
+}
+
 // ---------------------------------------------------------------- editing
 
 void SceneWindow::endEditing(SceneField field) {
@@ -366,6 +452,17 @@ void SceneWindow::showTabs() {
         const std::optional<Record> character =
             production.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID")));
         if (character) characters_->addItem(character->text(QStringLiteral("characterName")));
+    }
+    breakdown_->clear();
+    for (const SceneBreakdown::Department& department :
+         SceneBreakdown(production, app_.ui(), uuid).departments()) {
+        auto* top = new QTreeWidgetItem(breakdown_, {department.title});
+        top->setData(0, Qt::UserRole, department.departmentUUID);
+        for (const QString& element : department.elements) {
+            auto* child = new QTreeWidgetItem(top, {element});
+            child->setData(0, Qt::UserRole, element.section(QStringLiteral(" ("), 0, 0));
+        }
+        top->setExpanded(true);
     }
     notes_->clear();
     for (const Record& note : SceneNotes(production, app_.ui(), uuid).allNotes()) {

@@ -10,6 +10,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QTreeWidget;
 
 namespace kestrix {
 
@@ -50,6 +51,12 @@ private:
     QWidget* createButtonRow();
     QWidget* createScriptTab();
     QWidget* createNotesTab();
+    QWidget* createBreakdownTab();
+    QWidget* createCharactersTab();
+    void addElement();
+    void deleteBreakdownItem();
+    void addCharacter();
+    void removeCharacter();
     QLineEdit* addField(SceneField field, const QString& objectName);
     QLineEdit* addCombo(SceneField field, const QString& objectName, QComboBox*& combo);
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& title);
@@ -88,6 +95,7 @@ private:
     QListWidget* notes_ = nullptr;
     QComboBox* noteKind_ = nullptr;
     QListWidget* shots_ = nullptr;
+    QTreeWidget* breakdown_ = nullptr;
     bool showing_ = false;
 };
 
