@@ -11,6 +11,8 @@
 #include "ClipGridCommands.h"
 #include "DayCommands.h"
 #include "DemoCommand.h"
+#include "DialogueCommands.h"
+#include "ExportCommands.h"
 #include "ImportCommand.h"
 #include "LiningCommands.h"
 #include "ListCommands.h"
@@ -18,10 +20,11 @@
 #include "ParticipantCommands.h"
 #include "PhotoCommands.h"
 #include "ProductionCommands.h"
-#include "ExportCommands.h"
 #include "ReportCommands.h"
 #include "ReportStyleCommands.h"
+#include "RevisionCommands.h"
 #include "SceneCommands.h"
+#include "SceneWindowCommands.h"
 #include "SharingCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
@@ -44,6 +47,25 @@ const char* const kUsage =
     "  scenes FILE [--list current|previous|wish] [--episode N] [--json]\n"
     "                                                   the scenes of a scene list\n"
     "  stats FILE [--episode N|all]                     the scene statistics as JSON\n"
+    "  scene FILE --scene N [--episode N]               one scene with its fields and tabs as JSON\n"
+    "  scene set FILE --scene N --field F --value V [--day TITLE]\n"
+    "       F: sceneNumber intExt location timeOfDay act scriptDay scriptDayOfWeek scriptDate\n"
+    "       scriptTime scriptPageNumber pages eighths ert art slug\n"
+    "  scene omit|include FILE --scene N [--day TITLE]  (questions need --yes before the command)\n"
+    "  revisions FILE [--episode N]                     the script revisions and the page layout as JSON\n"
+    "  revision add FILE [--title T]\n"
+    "  revision set FILE --revision TITLE --field title|revisionDate --value V\n"
+    "  revision delete FILE --revision TITLE            (with --yes before the command)\n"
+    "  revision layout FILE --layout NORMAL|TIGHT|\"VERY TIGHT\" [--paper LETTER|A4]\n"
+    "  dialogue FILE --scene N                          the dialogue and action notes of a scene as JSON\n"
+    "  dialogue add FILE --day TITLE --slate S --scene N --part K --kind inserted|alternate|omitted|action\n"
+    "       --text T [--select WORDS] [--takes all|N,N] [--hidden]\n"
+    "  scene element add FILE --scene N --department D[,D...] --entry TEXT [--character NAME] [--as-one]\n"
+    "  scene element delete FILE --scene N --department D --title T   (with --yes before the command)\n"
+    "  scene department delete FILE --scene N --department D [--all-scenes]  (with --yes)\n"
+    "  scene character add|delete FILE --scene N --name NAME  (delete with --yes)\n"
+    "  scene note add FILE --scene N --kind KIND --text T   KIND: editor effects extras questions\n"
+    "       set tracking transition owed\n"
     "  days FILE                                        the shoot days as JSON\n"
     "  day add FILE --date YYYY-MM-DD [--unit TITLE] [--block TITLE]\n"
     "  day delete FILE --day TITLE [--unit TITLE]       (with --yes before the command to confirm)\n"
@@ -139,6 +161,10 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("photos"), photos},
         {QStringLiteral("scenes"), sceneList},
         {QStringLiteral("stats"), sceneStatistics},
+        {QStringLiteral("scene"), scene},
+        {QStringLiteral("revisions"), revisions},
+        {QStringLiteral("revision"), revision},
+        {QStringLiteral("dialogue"), dialogue},
         {QStringLiteral("day"), day},
         {QStringLiteral("days"), days},
         {QStringLiteral("import"), importScript},
@@ -210,6 +236,8 @@ int run(const QStringList& arguments) {
                       QStringLiteral("mail")};
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
+    if (verb == QLatin1String("dialogue")) flags << QStringLiteral("hidden");
+    if (verb == QLatin1String("scene")) flags << QStringLiteral("as-one") << QStringLiteral("all-scenes");
     try {
         CliContext context(settingsPath, confirmAll);
         context.setSecretsPath(secretsPath);

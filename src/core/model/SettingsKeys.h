@@ -33,6 +33,7 @@ inline constexpr char SlateNumberingMethod[] = "KESTRIXSlateNumberingMethod";
 // The sound roll the shot window's next take records on
 inline constexpr char LastSoundRoll[] = "KESTRIXLastSoundRoll";
 inline constexpr char PaperSize[] = "KXPaperSize";
+inline constexpr char ScriptLayout[] = "KXScriptLayout";
 inline constexpr char CoverageIncludeAllPhotosFlag[] = "KESTRIXCoverageIncludeAllPhotosFlag";
 inline constexpr char EditorLogCircleOnlyFlag[] = "KESTRIXEditorLogCircleOnlyFlag";
 inline constexpr char EditorLogRedCircleOnlyFlag[] = "KESTRIXEditorLogRedCircleOnlyFlag";

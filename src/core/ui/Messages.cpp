@@ -157,6 +157,53 @@ const QHash<QByteArray, QString>& table() {
         {"ONDECKINSTRUCTIONS", QStringLiteral("These settings go to the camera's next take.")},
         {"ONDECKINSTRUCTIONSROLLINGTAKE", QStringLiteral("A take is rolling: these settings go to the rolling take.")},
         {"VIEW", QStringLiteral("View")},
+        // Scene window
+        {"MESSAGE91TITLE", QStringLiteral("Include Scene")},
+        {"MESSAGE91", QStringLiteral("Are you sure you want to include this omitted scene in the script again?")},
+        {"MESSAGE92TITLE", QStringLiteral("Omit Scene")},
+        {"MESSAGE92", QStringLiteral("Are you sure you want to omit this scene?")},
+        {"MESSAGE92A", QStringLiteral("This scene has shots or credits. Are you sure you want to omit it? Its shots "
+                                      "and credits are kept.")},
+        {"MESSAGE98TITLE", QStringLiteral("Scene Number")},
+        {"MESSAGE98A", QStringLiteral("Are you sure you want to change the number of this scene?")},
+        {"MESSAGE98", QStringLiteral("Another current scene of this episode is already numbered %1.")},
+        {"NEWLOCATION", QStringLiteral("New Location")},
+        {"NEWLOCATIONMESSAGE", QStringLiteral("%1 is not in the list of locations. Would you like to add it?")},
+        {"OMIT", QStringLiteral("Omit")},
+        {"INCLUDE", QStringLiteral("Include")},
+        {"OMITTEDSCENETITLE", QStringLiteral("Omitted Scene")},
+        {"OMITTEDSCENE", QStringLiteral("This scene is omitted: include it before changing its length, running "
+                                        "times, int/ext, location or time of day.")},
+        {"BADLENGTHTITLE", QStringLiteral("Length")},
+        {"BADLENGTH", QStringLiteral("“%1” is no length. Type whole pages and eighths, for example 1 3/8.")},
+        {"BADTIMETITLE", QStringLiteral("Running Time")},
+        {"BADTIME", QStringLiteral("“%1” is no running time. Type minutes and seconds, for example 1:30.")},
+        {"BADDAYTITLE", QStringLiteral("Day of the Week")},
+        {"BADDAY", QStringLiteral("“%1” is no day of the week.")},
+        {"BADDATETITLE", QStringLiteral("Script Date")},
+        {"BADDATE", QStringLiteral("“%1” is no date. Type it as MM/dd/yyyy.")},
+        {"INTEXTTITLE", QStringLiteral("Int/Ext")},
+        {"INTEXTNOTINLIST", QStringLiteral("%1 is not in the Int/Ext list. Add it in the production's lists first.")},
+        {"DELETESCRIPTPARTTITLE", QStringLiteral("Delete Script Part")},
+        {"DELETESCRIPTPART", QStringLiteral("This part of the script is used by %1. Remove those lines and notes "
+                                            "first.")},
+        {"MESSAGE1011TITLE", QStringLiteral("Remove Character")},
+        {"MESSAGE1011", QStringLiteral("Are you sure you want to remove this character from the scene?")},
+        // Dialogue and action notes
+        {"MESSAGE124TITLE", QStringLiteral("Delete Note")},
+        {"MESSAGE124", QStringLiteral("Are you sure you want to delete this note?")},
+        // Script revisions
+        {"MESSAGE77TITLE", QStringLiteral("Delete Revision")},
+        {"MESSAGE78", QStringLiteral("Are you sure you want to delete this revision? Every scene it changed goes back "
+                                     "to its version in the revision before, and the scenes it added are deleted.")},
+        {"DELETEREVISIONNOTLATEST", QStringLiteral("Only the latest revision can be deleted: the later ones build on "
+                                                   "it.")},
+        {"DELETEREVISIONIMPORTING", QStringLiteral("A script is being imported. Delete the revision when the import "
+                                                   "has finished.")},
+        {"DELETEREVISIONINUSE", QStringLiteral("This revision cannot be deleted: its scenes are in use.\n\n%1")},
+        {"DELETINGREVISION", QStringLiteral("Deleting the revision…")},
+        {"MESSAGE1002TITLE", QStringLiteral("Revision Title")},
+        {"MESSAGE1002", QStringLiteral("A revision needs a title.")},
     };
     return texts;
 }

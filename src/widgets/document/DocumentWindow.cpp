@@ -21,6 +21,8 @@
 #include "lists/ListsMenu.h"
 #include "app/scenes/SceneListsController.h"
 #include "scenes/SceneListsView.h"
+#include "scenes/SceneWindow.h"
+#include "script/scene/SceneWindowController.h"
 #include "script/ScriptRevisionsWindow.h"
 #include "script/import/ScriptImportController.h"
 #include "shootdays/ShootDaysWindow.h"
@@ -54,6 +56,13 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
     layout->addWidget(sceneLists_, 1);
     setCentralWidget(central);
     createMenus();
+    connect(sceneListsController_, &SceneListsController::sceneWindowRequested, this, &DocumentWindow::openSceneWindow);
+    connect(sceneListsController_, &SceneListsController::scriptWindowRequested, this,
+            [this](const QString& sceneUUID) {
+                if (!sceneUUID.isEmpty()) openSceneWindow(sceneUUID, false);
+            });
+    connect(sceneListsController_, &SceneListsController::sceneWindowCloseRequested, this,
+            &DocumentWindow::closeSceneWindow);
 
     connect(document_.get(), &Document::titleChanged, this, &DocumentWindow::refreshWindowTitle);
     connect(document_.get(), &Document::productionChanged, this, &DocumentWindow::refreshWindowTitle);
@@ -168,10 +177,62 @@ void DocumentWindow::showScriptRevisions() {
         WindowMemory::keepGeometry(*scriptRevisions_, app_.defaults(), scriptRevisions_->size());
         connect(&scriptRevisions_->controller(), &ScriptImportController::scenesChanged, sceneListsController_,
                 &SceneListsController::refreshScenes);
+        // An import rewrites scenes: no scene window stays open while it writes.
+        connect(&scriptRevisions_->controller(), &ScriptImportController::busyChanged, this, [this](bool busy) {
+            if (busy) closeSceneWindows();
+        });
     }
     scriptRevisions_->show();
     scriptRevisions_->raise();
     scriptRevisions_->activateWindow();
+}
+
+void DocumentWindow::openSceneWindow(const QString& sceneUUID, bool wishList) {
+    if (scriptRevisions_ && scriptRevisions_->controller().isBusy()) return;
+    QPointer<SceneWindow> window = sceneWindows_.value(sceneUUID);
+    if (!window) {
+        window = new SceneWindow(*document_, app_, sceneUUID, wishList, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        WindowMemory::keepGeometry(*window, app_.defaults(), window->size());
+        SceneWindowController& controller = window->controller();
+        controller.setSceneOrder([this, wishList] {
+            QStringList order;
+            const bool listMatches = (sceneListsController_->currentScenesList() == SceneList::WishList) == wishList;
+            if (listMatches)
+                for (const SceneListRow& row : sceneListsController_->rows()) order << row.sceneUUID;
+            return order;
+        });
+        connect(&controller, &SceneWindowController::refreshSceneInScenesListForColumn, sceneListsController_,
+                &SceneListsController::refreshSceneInScenesListForColumn);
+        connect(&controller, &SceneWindowController::fillStatistics, sceneListsController_,
+                &SceneListsController::fillStatistics);
+        // Moving to another scene moves the window's entry with it.
+        connect(window, &SceneWindow::sceneChanged, this, [this, target = window.data()](const QString& uuid) {
+            for (auto it = sceneWindows_.begin(); it != sceneWindows_.end();)
+                it = it.value() == target ? sceneWindows_.erase(it) : std::next(it);
+            sceneWindows_.insert(uuid, target);
+        });
+        connect(document_.get(), &Document::closed, window, &QWidget::close);
+        sceneWindows_.insert(sceneUUID, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+SceneWindow* DocumentWindow::sceneWindow(const QString& sceneUUID) const {
+    return sceneWindows_.value(sceneUUID).data();
+}
+
+void DocumentWindow::closeSceneWindow(const QString& sceneUUID) {
+    if (QPointer<SceneWindow> window = sceneWindows_.take(sceneUUID)) window->close();
+}
+
+void DocumentWindow::closeSceneWindows() {
+    const QList<QPointer<SceneWindow>> windows = sceneWindows_.values();
+    sceneWindows_.clear();
+    for (const QPointer<SceneWindow>& window : windows)
+        if (window) window->close();
 }
 
 void DocumentWindow::createShootMenu() {

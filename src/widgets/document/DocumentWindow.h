@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -16,6 +17,7 @@ class EpisodeSelector;
 class ProductionMenu;
 class SceneListsController;
 class SceneListsView;
+class SceneWindow;
 class ScriptRevisionsWindow;
 class ReportGroupsWindow;
 class ReportStylesWindow;
@@ -59,6 +61,11 @@ public:
     // account's master layouts; the report groups.
     void showReportLayouts(bool masterLayouts);
     void showReportGroups();
+    // The scene window of a scene: one per scene, none while an import writes.
+    void openSceneWindow(const QString& sceneUUID, bool wishList);
+    void closeSceneWindow(const QString& sceneUUID);
+    void closeSceneWindows();
+    SceneWindow* sceneWindow(const QString& sceneUUID) const;
 
 signals:
     void newProductionRequested(int productionType);
@@ -97,6 +104,7 @@ private:
     QPointer<ReportStylesWindow> masterReportLayouts_;
     QPointer<ReportGroupsWindow> reportGroups_;
     ProductionMenu* productionMenu_ = nullptr;
+    QHash<QString, QPointer<SceneWindow>> sceneWindows_;
 };
 
 }  // namespace kestrix

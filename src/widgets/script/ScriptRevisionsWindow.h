@@ -13,12 +13,15 @@ namespace kestrix {
 class AppController;
 class Document;
 class ScriptImportController;
+class ScriptRevisionsWindowController;
 class UserInterface;
 
 // The script revisions of the episode: the list of revisions with their
 // dates, Add Revision, Import... with the shoot day the script's changes are
 // dated by, and the import's status line. The rules live in the
-// ScriptImportController; this window shows them.
+// ScriptImportController and the ScriptRevisionsWindowController; this
+// window shows them. Titles (double-click or F2) and revision dates are edited
+// in the table; a new revision's title is put into editing at once.
 class ScriptRevisionsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +29,15 @@ public:
 
     // The document connects its scene lists and the characters window here.
     ScriptImportController& controller() const { return *controller_; }
+    ScriptRevisionsWindowController& revisionsController() const { return *revisions_; }
 
     QTableWidget* revisionsTable() const { return table_; }
     QPushButton* addButton() const { return addButton_; }
     QPushButton* importButton() const { return importButton_; }
+    QPushButton* deleteButton() const { return deleteButton_; }
+    QComboBox* layoutChooser() const { return layout_; }
+    QComboBox* paperChooser() const { return paper_; }
+    QLabel* linesPerPageLabel() const { return linesPerPage_; }
     QComboBox* shootDayChooser() const { return shootDays_; }
     QLabel* statusLine() const { return status_; }
 
@@ -41,6 +49,9 @@ private:
     void fillShootDays();
     void add();
     void import();
+    void deleteRevision();
+    void cellEdited(int row, int column);
+    void showLayout();
     // Runs a command; a failure is shown in an alert naming the command.
     void guarded(const QString& operation, const std::function<void()>& command);
     QString selectedRevisionUUID() const;
@@ -52,6 +63,12 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QPushButton* importButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QComboBox* layout_ = nullptr;
+    QComboBox* paper_ = nullptr;
+    QLabel* linesPerPage_ = nullptr;
+    ScriptRevisionsWindowController* revisions_ = nullptr;
+    bool reloading_ = false;
     QComboBox* shootDays_ = nullptr;
     QLabel* status_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "model/SettingsKeys.h"
 #include "script/lining/CameraLineTypes.h"
 #include "script/lining/ShotScriptViewController.h"
+#include "script/notes/DialogueNotesController.h"
 #include "settings/UserDefaults.h"
 #include "shots/ShotScriptView.h"
 #include "shots/ShotWindow.h"
@@ -121,6 +122,35 @@ TEST_F(ShotScriptViewTest, CoverageIsShownOnRequestAndSwitchedOffWhenACameraIsAd
     EXPECT_FALSE(show->isChecked());
     EXPECT_FALSE(window->scriptController().showCoverage());
     EXPECT_EQ(window->scriptController().stripCount(), 2);
+}
+
+TEST_F(ShotScriptViewTest, ADragSelectsWordsThatANoteMarksAndUndoRemoves) {
+    ShotScriptViewController& script = window->scriptController();
+    ShotScriptView* view = window->scriptView();
+    const ScriptTextView& part = script.column().views().at(1);
+    const double left = script.columnLeft();
+    const int y = int(part.frame.top() + 7);
+    // "The kettle" is the first ten characters of the first line.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(int(left + part.frame.left() + 1), y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(left + part.frame.left() + 10 * 7.2 + 1, y), QPointF(),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    ASSERT_EQ(view->selection().scriptPartUUID, part.scriptPartUUID);
+    EXPECT_EQ(view->selection().from, 0);
+    EXPECT_EQ(view->selection().to, 10);
+
+    ASSERT_TRUE(view->addNoteOnSelection(int(DialogueNoteKind::Action), QStringLiteral("Steam everywhere")));
+    const QList<DialogueNote> notes = view->notes().notesOfScriptPart(part.scriptPartUUID);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].record.text(QStringLiteral("selectedText")), QStringLiteral("The kettle"));
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(int(left + part.frame.left() + 20), int(part.frame.top() + 14)), QColor(30, 90, 200));
+
+    ASSERT_TRUE(view->removeNotesOnSelection());
+    EXPECT_TRUE(view->notes().notesOfScriptPart(part.scriptPartUUID).isEmpty());
+    EXPECT_EQ(script.undoStack().undoText(), QStringLiteral("Delete Action Note"));
+    script.undoStack().undo();
+    EXPECT_EQ(view->notes().notesOfScriptPart(part.scriptPartUUID).size(), 1);
 }
 
 }  // namespace

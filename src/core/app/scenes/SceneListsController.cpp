@@ -231,6 +231,11 @@ void SceneListsController::sceneEdit(int row) {
     emit sceneWindowRequested(rows_[row].sceneUUID, list_ == SceneList::WishList);
 }
 
+void SceneListsController::refreshSceneInScenesListForColumn(const QString& sceneUUID, const QString& column) {
+    Q_UNUSED(column);  // a row is rebuilt whole: its cells share the scene's lookups
+    guarded("refreshSceneInScenesListForColumn", [&] { reloadRow(sceneUUID); });
+}
+
 void SceneListsController::showScript() {
     if (list_ != SceneList::CurrentVersions || !mayChangeScript()) return;
     emit scriptWindowRequested(selectedScene() ? selectedScene()->uuid() : QString());

@@ -64,6 +64,8 @@ public:
     void sceneEdit(int row);
     // The script button: opens the script at the selected scene.
     void showScript();
+    // A scene window changed a scene: its row shows the change.
+    void refreshSceneInScenesListForColumn(const QString& sceneUUID, const QString& column);
 
     // Sorting of the current list by a column identifier.
     QString sortIdentifier() const { return sortIdentifier_; }

@@ -191,6 +191,7 @@ void ScriptImportController::onReadFinished() {
         result.code = ScriptReadUnreadable;
     if (reportReadFailure(readingPath_, result) || (preview_ && !preview_(result.script)) ||
         !startImport(result.script, readingRevisionUUID_)) {
+        dropEmptyRevision(readingRevisionUUID_);
         setStatus(QString());
         emit busyChanged(false);
     }
@@ -216,6 +217,7 @@ bool ScriptImportController::startImport(const ParsedScript& script, const QStri
     request.newRevisionTitle = newRevisionTitle;
     request.isCancelled = isCancelled_;
     request.stripBoardDayUUID = shootDayUUID_;
+    importingRevisionUUID_ = scriptRevisionUUID;
     if (!runner_.start(document_.filePath(), std::move(request))) return false;
     emit busyChanged(true);
     return true;
@@ -228,10 +230,22 @@ void ScriptImportController::onImportFinished(const ImportResult& result) {
         emit revisionsChanged();
         reportFinish(result);
     } else {
+        dropEmptyRevision(importingRevisionUUID_);
         reportFailure(result);
     }
     setStatus(QString());
     emit importFinished(result);
+}
+
+void ScriptImportController::dropEmptyRevision(const QString& scriptRevisionUUID) {
+    if (scriptRevisionUUID.isEmpty()) return;
+    const std::optional<Record> revision = scriptRevisions().find(scriptRevisionUUID);
+    if (!revision || ScriptRevisions::isImported(*revision)) return;
+    if (production().store().count(QStringLiteral("tblScene"), QStringLiteral("scriptRevisionUUID = ?"),
+                                   {scriptRevisionUUID}) > 0)
+        return;
+    production().deleteRecord(*revision, QString());
+    emit revisionsChanged();
 }
 
 void ScriptImportController::reportFailure(const ImportResult& result) {

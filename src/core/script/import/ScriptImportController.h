@@ -97,6 +97,9 @@ private:
     void onReadFinished();
     void onImportFinished(const ImportResult& result);
     void reportFailure(const ImportResult& result);
+    // A revision added for an import that failed or was cancelled goes again,
+    // so that it does not block adding the next one.
+    void dropEmptyRevision(const QString& scriptRevisionUUID);
     void reportSceneList(const QString& title, const QString& message, const QStringList& numbers);
     void chooseNewCharacterScopes(const ImportResult& result);
     QString safetyCopyEpisodeNumber() const;
@@ -115,6 +118,7 @@ private:
     bool reading_ = false;
     QString readingPath_;
     QString readingRevisionUUID_;
+    QString importingRevisionUUID_;
 };
 
 }  // namespace kestrix

@@ -201,7 +201,21 @@ TEST_F(ImportController, ACancelledPreviewWritesNothing) {
     ASSERT_TRUE(busy.wait(60000));
     while (controller->isBusy()) busy.wait(1000);
     EXPECT_TRUE(queries().currentScenes().isEmpty());
-    EXPECT_FALSE(ScriptRevisions::isImported(*ScriptRevisions(production(), episodeUUID()).last()));
+    // The revision added for the import goes with it: Add Revision works again.
+    EXPECT_TRUE(ScriptRevisions(production(), episodeUUID()).all().isEmpty());
+    EXPECT_TRUE(controller->canAddRevision());
+}
+
+TEST_F(ImportController, AFailedReadLeavesNoRevisionButKeepsAnImportedOne) {
+    importScript(ScriptBuilder().scene(QStringLiteral("1"), QStringLiteral("INT. HALL - DAY")).build());
+    const Record revision = controller->addRevision(QStringLiteral("Pink"));
+    QSignalSpy busy(controller.get(), &ScriptImportController::busyChanged);
+    controller->importFile(revision.uuid(), env.path(QStringLiteral("missing.fdx")), {});
+    ASSERT_TRUE(busy.wait(60000));
+    while (controller->isBusy()) busy.wait(1000);
+    const QList<Record> left = ScriptRevisions(production(), episodeUUID()).all();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(ScriptRevisions::isImported(left.first()));
 }
 
 TEST_F(ImportController, AnUnreadableFileIsReportedByItsReader) {

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace kestrix {
+
+class AppController;
+class Document;
+class SceneWindowController;
+enum class SceneField;
+
+// The scene window: the header fields, length, running times, stopwatch and
+// the tabs of the scene's script, characters, notes and shots. A thin view of
+// the SceneWindowController: every edit goes to it, and a refused edit shows
+// the stored value again.
+class SceneWindow : public QWidget {
+    Q_OBJECT
+public:
+    SceneWindow(Document& document, AppController& app, const QString& sceneUUID, bool wishList,
+                QWidget* parent = nullptr);
+    ~SceneWindow() override;
+
+    SceneWindowController& controller() const { return *controller_; }
+    QString sceneUUID() const;
+    QLineEdit* field(SceneField field) const { return fields_.value(int(field)); }
+    QPushButton* button(const QString& name) const;
+    QTabWidget* tabs() const { return tabs_; }
+    QListWidget* scriptParts() const { return scriptParts_; }
+    // Ends the edit of the focused field (closing, moving to another scene).
+    void commitEditing();
+
+signals:
+    void sceneChanged(const QString& sceneUUID);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createHeader();
+    QWidget* createLengthRow();
+    QWidget* createButtonRow();
+    QWidget* createScriptTab();
+    QWidget* createNotesTab();
+    QWidget* createBreakdownTab();
+    QWidget* createCharactersTab();
+    void addElement();
+    void deleteBreakdownItem();
+    void addCharacter();
+    void removeCharacter();
+    QLineEdit* addField(SceneField field, const QString& objectName);
+    QLineEdit* addCombo(SceneField field, const QString& objectName, QComboBox*& combo);
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& title);
+    void endEditing(SceneField field);
+    void endRunningTimeEditing(bool estimated);
+    void showScene();
+    void showField(SceneField field);
+    void showTabs();
+    void showStopwatch();
+    void addScriptPart();
+    void editScriptPart();
+    void deleteScriptPart();
+    void moveScriptPart(int offset);
+    void addNote();
+    void deleteNote();
+    void openCredit();
+
+    Document& document_;
+    AppController& app_;
+    SceneWindowController* controller_ = nullptr;
+    QHash<int, QLineEdit*> fields_;
+    QHash<QString, QPushButton*> buttons_;
+    QComboBox* intExt_ = nullptr;
+    QComboBox* location_ = nullptr;
+    QComboBox* timeOfDay_ = nullptr;
+    QLineEdit* ertMinutes_ = nullptr;
+    QLineEdit* ertSeconds_ = nullptr;
+    QLineEdit* artMinutes_ = nullptr;
+    QLineEdit* artSeconds_ = nullptr;
+    QLabel* variance_ = nullptr;
+    QLabel* stopwatch_ = nullptr;
+    QTimer* stopwatchTimer_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QListWidget* scriptParts_ = nullptr;
+    QListWidget* characters_ = nullptr;
+    QListWidget* notes_ = nullptr;
+    QComboBox* noteKind_ = nullptr;
+    QListWidget* shots_ = nullptr;
+    QTreeWidget* breakdown_ = nullptr;
+    bool showing_ = false;
+};
+
+}  // namespace kestrix
