@@ -29,8 +29,12 @@ TEST(PhotoAdjustmentsTest, FlatStaysFlatShadowsLiftHighlightsHold) {
         const QRgb first = night.pixel(0, 0);
         for (int y = 0; y < night.height(); y += 7)
             for (int x = 0; x < night.width(); x += 7) ASSERT_EQ(night.pixel(x, y), first);
-        if (level == 30) EXPECT_GT(qGray(first), 45);
-        if (level == 235) EXPECT_NEAR(qGray(first), 235, 4);
+        if (level == 30) {
+            EXPECT_GT(qGray(first), 45);
+        }
+        if (level == 235) {
+            EXPECT_NEAR(qGray(first), 235, 4);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -18,6 +19,10 @@
 
 #include "app/AppController.h"
 #include "app/Document.h"
+#include "attachments/AttachmentsViewController.h"
+#include "media/AttachmentsView.h"
+#include "reports/ReportPreviewOpener.h"
+#include "reports/SubjectReports.h"
 #include "model/Production.h"
 #include "script/scene/SceneBreakdown.h"
 #include "script/scene/SceneField.h"
@@ -70,6 +75,10 @@ SceneWindow::SceneWindow(Document& document, AppController& app, const QString& 
     shots_ = new QListWidget(this);
     shots_->setObjectName(QStringLiteral("shots"));
     tabs_->addTab(shots_, QStringLiteral("Shots"));
+    attachmentsTab_ = new QWidget(this);
+    attachmentsTab_->setLayout(new QVBoxLayout);
+    attachmentsTab_->layout()->setContentsMargins(0, 0, 0, 0);
+    tabs_->addTab(attachmentsTab_, QStringLiteral("Attachments"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createButtonRow());
@@ -127,6 +136,8 @@ QWidget* SceneWindow::createButtonRow() {
     QPushButton* next = addButton(row, QStringLiteral("sceneNext"), QStringLiteral("Next ▶"));
     QPushButton* omit = addButton(row, QStringLiteral("omitIncludeScene"), QString());
     QPushButton* credit = addButton(row, QStringLiteral("creditScene"), QStringLiteral("Credit…"));
+    QPushButton* reports = addButton(row, QStringLiteral("sceneReports"), QStringLiteral("Reports"));
+    reports->setMenu(createReportsMenu(reports));
     stopwatch_ = new QLabel(QStringLiteral("0:00"), row);
     stopwatch_->setObjectName(QStringLiteral("stopwatch"));
     stopwatch_->setMinimumWidth(70);
@@ -136,6 +147,7 @@ QWidget* SceneWindow::createButtonRow() {
     layout->addStretch(1);
     layout->addWidget(omit);
     layout->addWidget(credit);
+    layout->addWidget(reports);
     layout->addSpacing(20);
     layout->addWidget(stopwatch_);
     layout->addWidget(startStop);
@@ -412,7 +424,36 @@ void SceneWindow::showField(SceneField field) {
     showing_ = false;
 }
 
+// The scene's lined script, editor's log and coverage, printed without asking.
+QMenu* SceneWindow::createReportsMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    const QList<std::pair<const char*, ReportRequest (*)(const QString&)>> reports = {
+        {"Lined Script…", &SubjectReports::linedScriptOfScene},
+        {"Editor's Log…", &SubjectReports::editorsLogOfScene},
+        {"Coverage…", &SubjectReports::coverageOfScene},
+    };
+    for (const auto& [title, request] : reports) {
+        connect(menu->addAction(QString::fromUtf8(title)), &QAction::triggered, this, [this, request] {
+            commitEditing();
+            ReportPreviewOpener::open(document_, app_.ui(), request(controller_->sceneUUID()), this);
+        });
+    }
+    return menu;
+}
+
+// The attachments view follows the scene shown.
+void SceneWindow::showAttachments() {
+    if (attachments_ && attachments_->controller().entityUUID() == controller_->sceneUUID()) return;
+    delete attachments_;
+    attachments_ = nullptr;
+    Production* production = document_.currentProduction();
+    if (!production || controller_->sceneUUID().isEmpty()) return;
+    attachments_ = new AttachmentsView(*production, app_, controller_->sceneUUID(), attachmentsTab_);
+    attachmentsTab_->layout()->addWidget(attachments_);
+}
+
 void SceneWindow::showScene() {
+    showAttachments();
     showing_ = true;
     for (auto [combo, titles] : {std::pair{intExt_, controller_->intExtTitles()},
                                  std::pair{location_, controller_->locationTitles()},

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -15,6 +16,7 @@ class QTreeWidget;
 namespace kestrix {
 
 class AppController;
+class AttachmentsView;
 class Document;
 class SceneWindowController;
 enum class SceneField;
@@ -46,6 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QMenu* createReportsMenu(QWidget* parent);
+    void showAttachments();
     QWidget* createHeader();
     QWidget* createLengthRow();
     QWidget* createButtonRow();
@@ -95,6 +99,8 @@ private:
     QListWidget* notes_ = nullptr;
     QComboBox* noteKind_ = nullptr;
     QListWidget* shots_ = nullptr;
+    QWidget* attachmentsTab_ = nullptr;
+    AttachmentsView* attachments_ = nullptr;
     QTreeWidget* breakdown_ = nullptr;
     bool showing_ = false;
 };

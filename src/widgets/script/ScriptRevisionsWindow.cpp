@@ -15,6 +15,8 @@
 #include "app/AppController.h"
 #include "app/Document.h"
 #include "model/Production.h"
+#include "reports/ReportPreviewOpener.h"
+#include "reports/SubjectReports.h"
 #include "script/ScriptImportPreviewDialog.h"
 #include "script/import/ScriptImportController.h"
 #include "script/import/ScriptQueries.h"
@@ -77,6 +79,14 @@ void ScriptRevisionsWindow::buildLayout() {
     addButton_ = new QPushButton(QStringLiteral("Add Revision"), this);
     deleteButton_ = new QPushButton(QStringLiteral("Delete Revision"), this);
     deleteButton_->setObjectName(QStringLiteral("deleteRevision"));
+    auto* differential = new QPushButton(QStringLiteral("Differential…"), this);
+    differential->setObjectName(QStringLiteral("revisionDifferential"));
+    connect(differential, &QPushButton::clicked, this, [this] {
+        const QString uuid = selectedRevisionUUID();
+        if (uuid.isEmpty()) return;
+        ReportPreviewOpener::open(document_, ui_,
+                                  SubjectReports::revisionDifferential(document_.lastSelectedEpisodeUUID(), uuid), this);
+    });
     layout_ = new QComboBox(this);
     layout_->setObjectName(QStringLiteral("scriptLayout"));
     layout_->addItems(ScriptRevisionsWindowController::kLayouts);
@@ -92,6 +102,7 @@ void ScriptRevisionsWindow::buildLayout() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addButton_);
     buttons->addWidget(deleteButton_);
+    buttons->addWidget(differential);
     buttons->addStretch();
     buttons->addWidget(new QLabel(QStringLiteral("Shoot day:"), this));
     buttons->addWidget(shootDays_);

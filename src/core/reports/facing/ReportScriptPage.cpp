@@ -291,7 +291,8 @@ void ReportScriptPage::drawNotes() {
     QSet<QString> partUUIDs;
     for (const PartText& text : parts_) partUUIDs << text.part.uuid();
     double marginY = 0;
-    for (const ScriptPageNote& note : ScriptPageNote::read(production, partUUIDs, actions, dialogue))
+    const bool wholeSpeech = flagOn(keys::SubstituteEntireSpeechFlag);
+    for (const ScriptPageNote& note : ScriptPageNote::read(production, partUUIDs, actions, dialogue, wholeSpeech))
         for (const PartText& text : parts_)
             if (text.part.uuid() == note.scriptPartUUID) drawNote(note, text, marginY);
 }

@@ -37,7 +37,7 @@ QString slateTakesOf(Production& production, const NoteSource& source, const QSt
 }
 
 void readSource(Production& production, const NoteSource& source, const QSet<QString>& parts,
-                QList<ScriptPageNote>& notes) {
+                bool substituteEntireSpeech, QList<ScriptPageNote>& notes) {
     const QString sql = QStringLiteral(
                             "SELECT n.%1, n.scriptPartUUID, n.shotUUID, n.%2, n.rangeLocation, n.rangeLength, "
                             "n.selectedText, p.scriptText, %3 FROM %4 n JOIN tblScriptPart p "
@@ -58,6 +58,8 @@ void readSource(Production& production, const NoteSource& source, const QSet<QSt
         note.text = row.text(3).simplified();
         std::tie(note.location, note.length) =
             ScriptPageNote::placeIn(row.text(7), int(row.integer(4)), int(row.integer(5)), row.text(6));
+        if (substituteEntireSpeech && note.kind == ScriptPageNote::Kind::AlternateDialogue)
+            std::tie(note.location, note.length) = std::pair{0, int(row.text(7).size())};
         note.slateTakes = row.text(0);
         found << std::pair{note, row.text(2)};
     });
@@ -70,10 +72,10 @@ void readSource(Production& production, const NoteSource& source, const QSet<QSt
 }  // namespace
 
 QList<ScriptPageNote> ScriptPageNote::read(Production& production, const QSet<QString>& scriptPartUUIDs,
-                                           bool actionNotes, bool dialogueChanges) {
+                                           bool actionNotes, bool dialogueChanges, bool substituteEntireSpeech) {
     QList<ScriptPageNote> notes;
-    if (dialogueChanges) readSource(production, kDialogue, scriptPartUUIDs, notes);
-    if (actionNotes) readSource(production, kAction, scriptPartUUIDs, notes);
+    if (dialogueChanges) readSource(production, kDialogue, scriptPartUUIDs, substituteEntireSpeech, notes);
+    if (actionNotes) readSource(production, kAction, scriptPartUUIDs, false, notes);
     return notes;
 }
 

@@ -21,9 +21,10 @@ struct ScriptPageNote {
     QString slateTakes;  // "12A tk 2, 3"
 
     // The notes on the given parts that are to be printed: each kind only
-    // when its setting is on and the note itself is included.
+    // when its setting is on and the note itself is included. With
+    // `substituteEntireSpeech` an alternate covers its whole speech.
     static QList<ScriptPageNote> read(Production& production, const QSet<QString>& scriptPartUUIDs, bool actionNotes,
-                                      bool dialogueChanges);
+                                      bool dialogueChanges, bool substituteEntireSpeech = false);
     // The note's range in text: its stored range when that still holds its
     // selected words, else where the words now stand, else clamped.
     static std::pair<int, int> placeIn(const QString& text, int location, int length, const QString& selectedText);

@@ -176,6 +176,13 @@ TEST_F(ScriptPageNotes, EachKindIsMarkedOverItsWordsWithItsTextInTheMargin) {
     page = page12(holder);
     EXPECT_TRUE(inColor(*page, QColor(0, 60, 190), ReportItem::Line).isEmpty());
     EXPECT_EQ(inColor(*page, QColor(190, 0, 0), ReportItem::Line).size(), 1);
+
+    // An alternate covers the whole speech when the production says so.
+    production().setSettingValue(u"1"_s, u"KESTRIXSubstituteEntireSpeechFlag"_s);
+    page = page12(holder);
+    const QList<ReportItem> whole = inColor(*page, QColor(190, 0, 0), ReportItem::Line);
+    ASSERT_EQ(whole.size(), 1);
+    EXPECT_NEAR(whole.first().rect.width(), 26 * characterWidth, 0.01);  // "Text of part 2 on page 12."
 }
 
 TEST(ScriptPageNotePlacement, FindsItsWordsAgainOrClampsToTheText) {
