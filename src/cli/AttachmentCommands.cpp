@@ -8,6 +8,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "EpisodeArgument.h"
 #include "app/Document.h"
 #include "attachments/AttachmentStore.h"
 #include "model/Production.h"
@@ -23,21 +24,11 @@ namespace {
     throw CommandFailed(message);
 }
 
-QString episodeUUID(Document& document, const CliArguments& arguments) {
-    const QString number = arguments.option(QStringLiteral("episode")).trimmed();
-    if (number.isEmpty()) {
-        const std::optional<Record> episode = document.selectedEpisode();
-        return episode ? episode->uuid() : QString();
-    }
-    for (const Record& episode : document.episodes())
-        if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0) return episode.uuid();
-    fail(QStringLiteral("There is no episode %1.").arg(number));
-}
 
 QString sceneUUID(Document& document, const CliArguments& arguments) {
     const QString number = arguments.requiredOption(QStringLiteral("scene")).trimmed();
     const std::optional<Record> scene = ShotQueries(*document.currentProduction())
-                                            .currentSceneForNumber(episodeUUID(document, arguments), number.toUpper());
+                                            .currentSceneForNumber(EpisodeArgument::episodeUUID(document, arguments), number.toUpper());
     if (!scene) fail(QStringLiteral("There is no scene %1.").arg(number));
     return scene->uuid();
 }

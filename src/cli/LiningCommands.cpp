@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "EpisodeArgument.h"
 #include "QuestionGuard.h"
 #include "ShootDayArgument.h"
 #include "app/Document.h"
@@ -43,18 +44,6 @@ QJsonValue orNull(const QString& text) {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
-// The episode of --episode, else the document's own choice; its UUID.
-QString episodeUUID(Document& document, const CliArguments& arguments) {
-    const QString number = arguments.option(QStringLiteral("episode")).trimmed();
-    if (number.isEmpty()) {
-        const std::optional<Record> episode = document.selectedEpisode();
-        return episode ? episode->uuid() : QString();
-    }
-    for (const Record& episode : document.episodes())
-        if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0)
-            return episode.uuid();
-    fail(QStringLiteral("There is no episode %1.").arg(number));
-}
 
 Record sceneNumbered(Production& production, const QString& episode, const QString& number) {
     const std::optional<Record> scene =
@@ -325,7 +314,7 @@ int addShot(CliContext& context, const CliArguments& arguments) {
     Production& production = *document->currentProduction();
     const QString title = arguments.requiredOption(QStringLiteral("day")).trimmed();
     const QString dayUUID = ShootDayArgument::stripBoardDayUUID(production, title);
-    const QString episode = episodeUUID(*document, arguments);
+    const QString episode = EpisodeArgument::episodeUUID(*document, arguments);
     const QList<Record> scenes = scenesOfArgument(production, episode, sceneList);
     if (cameras > ShotQueries(production).cameraTypes().size())
         fail(QStringLiteral("The production's camera list has fewer than %1 cameras.").arg(cameras));
@@ -373,7 +362,7 @@ int lines(CliContext& context, const CliArguments& arguments) {
         appendLines(out, script, dayTitle(production, script.context().stripBoardDayUUID), {}, geometry);
     } else {
         const Record scene =
-            sceneNumbered(production, episodeUUID(*document, arguments), arguments.option(QStringLiteral("scene")));
+            sceneNumbered(production, EpisodeArgument::episodeUUID(*document, arguments), arguments.option(QStringLiteral("scene")));
         for (const Record& shot : shotsOverScene(production, scene.uuid())) {
             script.load(ShotLiningContextQuery(production).forShot(shot.uuid()));
             appendLines(out, script, dayTitle(production, script.context().stripBoardDayUUID), scene.uuid(), geometry);
@@ -392,7 +381,7 @@ int coverage(CliContext& context, const CliArguments& arguments) {
         script.load(setupContext(production, arguments));
     } else {
         ShotLiningContext scene;
-        scene.scenes << sceneNumbered(production, episodeUUID(*document, arguments),
+        scene.scenes << sceneNumbered(production, EpisodeArgument::episodeUUID(*document, arguments),
                                       arguments.option(QStringLiteral("scene")));
         script.load(scene);
     }
@@ -413,7 +402,7 @@ int line(CliContext& context, const CliArguments& arguments) {
     script.load(setupContext(production, arguments));
     CameraLineViewController& strip = stripOfCamera(script, arguments.requiredOption(QStringLiteral("camera")));
     const Record scene =
-        sceneNumbered(production, episodeUUID(*document, arguments), arguments.requiredOption(QStringLiteral("scene")));
+        sceneNumbered(production, EpisodeArgument::episodeUUID(*document, arguments), arguments.requiredOption(QStringLiteral("scene")));
     const ScriptTextView& part = partOfScene(script, scene, arguments.requiredOption(QStringLiteral("part")));
     CameraLineLink link;
     if (linked)

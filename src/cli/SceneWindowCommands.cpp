@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliContext.h"
+#include "EpisodeArgument.h"
 #include "QuestionGuard.h"
 #include "SceneSheetJson.h"
 #include "ShootDayArgument.h"
@@ -28,17 +29,6 @@ namespace {
     throw CommandFailed(message);
 }
 
-QString episodeOf(Document& document, const CliArguments& arguments) {
-    const QString number = arguments.option(QStringLiteral("episode")).trimmed();
-    if (number.isEmpty()) {
-        const std::optional<Record> episode = document.selectedEpisode();
-        return episode ? episode->uuid() : QString();
-    }
-    for (const Record& episode : document.episodes())
-        if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0)
-            return episode.uuid();
-    fail(QStringLiteral("There is no episode %1.").arg(number));
-}
 
 Record sceneOf(Production& production, const QString& episodeUUID, const CliArguments& arguments) {
     const QString number = arguments.requiredOption(QStringLiteral("scene")).trimmed();
@@ -54,8 +44,8 @@ struct CommandSceneWindow {
         : production(*document.currentProduction()),
           guard(context.ui()),
           controller({production, guard, context.app().notifications(), picker(production, arguments)},
-                     episodeOf(document, arguments), false) {
-        controller.setScene(sceneOf(production, episodeOf(document, arguments), arguments).uuid());
+                     EpisodeArgument::episodeUUID(document, arguments), false) {
+        controller.setScene(sceneOf(production, EpisodeArgument::episodeUUID(document, arguments), arguments).uuid());
     }
 
     static ShootDayPicker picker(Production& production, const CliArguments& arguments) {
