@@ -25,7 +25,7 @@ const char* const kSchema[] = {
 
 }  // namespace
 
-ServiceDatabase::ServiceDatabase(const QString& spec) : path_(spec.startsWith(QLatin1String("sqlite:")) ? spec.mid(7) : QString()) {}
+ServiceDatabase::ServiceDatabase(const QString& location) : path_(location.startsWith(QLatin1String("sqlite:")) ? location.mid(7) : QString()) {}
 
 QSqlDatabase ServiceDatabase::connection() const {
     const QString name = QStringLiteral("kestrix-%1").arg(quintptr(QThread::currentThreadId()));

@@ -9,7 +9,7 @@ namespace kestrix::service {
 // the same database ("sqlite:PATH"; other drivers to come).
 class ServiceDatabase {
 public:
-    explicit ServiceDatabase(const QString& spec);
+    explicit ServiceDatabase(const QString& location);
 
     // Creates the tables; false with a message when the database cannot be used.
     bool prepare(QString& error);
