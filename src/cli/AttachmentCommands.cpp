@@ -19,11 +19,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 
 QString sceneUUID(Document& document, const CliArguments& arguments) {
     const QString number = arguments.requiredOption(QStringLiteral("scene")).trimmed();

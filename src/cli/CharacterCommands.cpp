@@ -24,11 +24,6 @@ namespace {
 
 const QString kStartingEpisodeNumber = QStringLiteral("KXStartingEpisodeCharacterNumber");
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << message << Qt::endl;
-    throw CommandFailed(message);
-}
-
 void printJson(const QJsonDocument& document) {
     QTextStream(stdout) << document.toJson(QJsonDocument::Indented);
 }

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include "app/Document.h"
 #include "model/SettingsKeys.h"
+#include "ui/PrintableText.h"
 
 namespace kestrix::cli {
 
@@ -39,6 +41,11 @@ std::unique_ptr<Document> CliContext::openDocument(const QString& path, Document
     auto document = std::make_unique<Document>(*app_);
     if (document->readFromFile(path, access) != Document::Status::Opened) throw CommandFailed(ui_.lastMessage());
     return document;
+}
+
+void fail(const QString& message) {
+    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
+    throw CommandFailed(message);
 }
 
 }  // namespace kestrix::cli

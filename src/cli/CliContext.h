@@ -44,4 +44,8 @@ public:
     explicit CommandFailed(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+// Shows the message on stderr, control characters escaped, and throws
+// CommandFailed with it.
+[[noreturn]] void fail(const QString& message);
+
 }  // namespace kestrix::cli

@@ -27,11 +27,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 // A command that was refused: its alert is already on stderr.
 [[noreturn]] void refused() { throw CommandFailed(QStringLiteral("refused")); }
 

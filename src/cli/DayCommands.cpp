@@ -32,11 +32,6 @@ const QStringList kTextFields{QStringLiteral("title"),
                               MealDurationFields::kLunch,
                               MealDurationFields::kDinner};
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << message << Qt::endl;
-    throw CommandFailed(message);
-}
-
 QString localTimeOfDay(const QString& stored) {
     const std::optional<QDateTime> instant = MeasureText::dateFromTransportTimeString(stored);
     return instant ? instant->toLocalTime().time().toString(QStringLiteral("HH:mm:ss")) : QString();

@@ -20,11 +20,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 Record sceneOf(Document& document, const CliArguments& arguments) {
     Production& production = *document.currentProduction();
     const QString number = arguments.requiredOption(QStringLiteral("scene")).trimmed();

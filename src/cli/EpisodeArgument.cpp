@@ -1,11 +1,8 @@
 #include "EpisodeArgument.h"
 
-#include <QTextStream>
-
 #include "CliArguments.h"
 #include "CliContext.h"
 #include "app/Document.h"
-#include "ui/PrintableText.h"
 
 namespace kestrix::cli {
 
@@ -18,9 +15,7 @@ QString EpisodeArgument::episodeUUID(Document& document, const CliArguments& arg
     for (const Record& episode : document.episodes())
         if (episode.text(QStringLiteral("episodeNumber")).compare(number, Qt::CaseInsensitive) == 0)
             return episode.uuid();
-    const QString message = QStringLiteral("There is no episode %1.").arg(number);
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
+    fail(QStringLiteral("There is no episode %1.").arg(number));
 }
 
 }  // namespace kestrix::cli

@@ -21,11 +21,6 @@ namespace {
 
 constexpr double kMostGeneratedSeconds = 3600;
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 TimecodeFields startFields(const QString& text, const LtcRate& rate) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{1,2}):(\\d{1,2})[:;.](\\d{1,2})$"));
     const auto match = pattern.match(text.trimmed());

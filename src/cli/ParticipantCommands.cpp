@@ -27,11 +27,6 @@ const QStringList kFields = kTextFields + QStringList{QStringLiteral("department
                                                       QStringLiteral("scriptManager"), QStringLiteral("reportGroups"),
                                                       QStringLiteral("sidesSize")};
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << message << Qt::endl;
-    throw CommandFailed(message);
-}
-
 void printJson(const QJsonDocument& document) {
     QTextStream(stdout) << document.toJson(QJsonDocument::Indented);
 }

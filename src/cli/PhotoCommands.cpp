@@ -19,11 +19,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 QList<Record> shotsOfDay(Production& production, const QString& dayUUID) {
     const ShotQueries queries(production);
     return queries.shotsOfDay(dayUUID, shotkinds::kRegular) + queries.shotsOfDay(dayUUID, shotkinds::kWildTrack);

@@ -16,11 +16,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 void refuseUnless(bool allowed, const CliArguments& arguments, const char* option, const ReportKind& kind) {
     if (!allowed && arguments.has(QString::fromLatin1(option)))
         throw UsageError(QStringLiteral("--%1 does not apply to the report '%2'.").arg(QString::fromLatin1(option), kind.name));

@@ -18,11 +18,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 QString episodeOf(Document& document, const CliArguments& arguments) {
     const QString number = arguments.option(QStringLiteral("episode")).trimmed();
     if (number.isEmpty()) return document.lastSelectedEpisodeUUID();

@@ -24,11 +24,6 @@ namespace kestrix::cli {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
 
 Record sceneOf(Production& production, const QString& episodeUUID, const CliArguments& arguments) {
     const QString number = arguments.requiredOption(QStringLiteral("scene")).trimmed();

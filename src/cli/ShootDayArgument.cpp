@@ -9,15 +9,6 @@
 
 namespace kestrix::cli {
 
-namespace {
-
-[[noreturn]] void fail(const QString& message) {
-    QTextStream(stderr) << PrintableText::escaped(message) << Qt::endl;
-    throw CommandFailed(message);
-}
-
-}  // namespace
-
 QString ShootDayArgument::stripBoardDayUUID(Production& production, const QString& title, const QString& unitUUID) {
     const QString wanted = title.trimmed();
     const QList<Record> found = ShootDaySchedule(production).accountingDaysTitled(wanted, unitUUID);
