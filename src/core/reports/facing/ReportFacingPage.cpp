@@ -10,6 +10,7 @@
 #include "reports/engine/RowPaginator.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/facing/FacingCameraInfo.h"
+#include "reports/facing/FacingPageHeading.h"
 
 namespace kestrix {
 
@@ -288,21 +289,8 @@ void ReportFacingPage::drawRow(const Row& row) {
 
 void ReportFacingPage::addHeaderForPage(int pageIndex) {
     BaseReport::addHeaderForPage(pageIndex);
-    if (request_.detailedEditorLog) return;
-    const double y0 = pageIndex * paperHeight() + topMargin();
-    const double width = 160;
-    const double left = leftMargin() + printableWidth() - width;
-    const QFont font = ReportFonts::system(10);
-    mutableCanvas().addText(
-        QRectF(left, y0, width, 14),
-        QStringLiteral("Page: %1")
-            .arg(QStringLiteral("%1 (%2 of %3)").arg(request_.scriptPage).arg(pageIndex + 1).arg(pageCount())),
-        font, Qt::AlignRight | Qt::AlignTop);
-    QStringList scenes;
-    for (const Record& scene : scenesOnThisPage_) scenes << scene.text(QStringLiteral("sceneNumber"));
-    mutableCanvas().addText(QRectF(left, y0 + 14, width, 14),
-                            QStringLiteral("Scene: %1").arg(scenes.join(QStringLiteral(", "))), font,
-                            Qt::AlignRight | Qt::AlignTop);
+    if (!request_.detailedEditorLog)
+        FacingPageHeading::add(*this, mutableCanvas(), pageIndex, request_.scriptPage, scenesOnThisPage_);
 }
 
 void ReportFacingPage::drawColumnHeadersForPage(int pageIndex) {
