@@ -38,6 +38,21 @@ TEST(PhotoAdjustmentsTest, FlatStaysFlatShadowsLiftHighlightsHold) {
     }
 }
 
+// The filter takes some pixel formats without a copy and converts the others:
+// the same picture gives the same result whatever its format.
+TEST(PhotoAdjustmentsTest, EveryPixelFormatGivesTheSameResult) {
+    QImage picture(37, 23, QImage::Format_RGB32);  // an odd width: lines of 3-byte pixels are padded
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+    const QImage expected = PhotoAdjustments::nightFilter(picture);
+    ASSERT_FALSE(expected.isNull());
+    for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGBX8888, QImage::Format_ARGB32,
+                                  QImage::Format_RGBA8888_Premultiplied}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(PhotoAdjustments::nightFilter(picture.convertToFormat(format)), expected);
+    }
+}
+
 class PhotoTest : public ::testing::Test {
 protected:
     PhotoTest() : document(env.create(QStringLiteral("Photos.kestrixss"))) {

@@ -3,9 +3,9 @@
 
 #include "photos/PhotoAdjustments.h"
 
+#include <array>
 #include <deque>
 #include <mutex>
-#include <vector>
 
 namespace kestrix {
 
@@ -51,20 +51,52 @@ QString vipsError() {
     return message.isEmpty() ? QStringLiteral("The image could not be adjusted.") : message;
 }
 
+// The picture's 4-byte pixels as libvips sees them, without a copy, and where
+// red, green and blue sit in each pixel. Other formats are converted.
+struct FourBytePixels {
+    QImage image;
+    int red = 0;
+    int green = 1;
+    int blue = 2;
+};
+
+FourBytePixels fourBytePixels(const QImage& image) {
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            return {image, 2, 1, 0};
+#else
+            return {image, 1, 2, 3};
+#endif
+        case QImage::Format_RGBX8888: return {image, 0, 1, 2};
+        default:
+            // Through RGB888 first: that conversion decides how alpha is dropped.
+            return fourBytePixels(image.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+int joinBands(std::array<VipsImage*, 3> bands, VipsImage** out) {
+    return vips_bandjoin(bands.data(), out, int(bands.size()), nullptr);
+}
+
+void freeVipsMemory(void* memory) { g_free(memory); }
+
 }  // namespace
 
 QImage PhotoAdjustments::nightFilter(const QImage& image, QString* error) {
     if (image.isNull() || !startVips(error)) return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const int width = rgb.width();
-    const int height = rgb.height();
-    std::vector<uchar> packed(size_t(width) * height * 3);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rgb.constScanLine(y), size_t(width) * 3, packed.begin() + std::ptrdiff_t(y) * width * 3);
+    const FourBytePixels pixels = fourBytePixels(image);
+    const int width = pixels.image.width();
+    const int height = pixels.image.height();
 
     VipsImages images;
     VipsImage** in = images.add();
-    *in = vips_image_new_from_memory(packed.data(), packed.size(), width, height, 3, VIPS_FORMAT_UCHAR);
+    *in = vips_image_new_from_memory(pixels.image.constBits(), size_t(pixels.image.sizeInBytes()), width, height, 4,
+                                     VIPS_FORMAT_UCHAR);
+    VipsImage** red = images.add();
+    VipsImage** green = images.add();
+    VipsImage** blue = images.add();
+    VipsImage** rgb = images.add();
     VipsImage** srgb = images.add();
     VipsImage** lab = images.add();
     VipsImage** lightness = images.add();
@@ -76,8 +108,12 @@ QImage PhotoAdjustments::nightFilter(const QImage& image, QString* error) {
     VipsImage** labs = images.add();
     VipsImage** sharpened = images.add();
     VipsImage** out = images.add();
+    VipsImage** bytes = images.add();
     const bool ok =
-        *in && !vips_copy(*in, srgb, "interpretation", VIPS_INTERPRETATION_sRGB, nullptr)
+        *in && !vips_extract_band(*in, red, pixels.red, nullptr) && !vips_extract_band(*in, green, pixels.green, nullptr)
+        && !vips_extract_band(*in, blue, pixels.blue, nullptr)
+        && !joinBands({*red, *green, *blue}, rgb)
+        && !vips_copy(*rgb, srgb, "interpretation", VIPS_INTERPRETATION_sRGB, nullptr)
         && !vips_colourspace(*srgb, lab, VIPS_INTERPRETATION_LABS, nullptr)
         && !vips_extract_band(*lab, lightness, 0, nullptr) && !vips_extract_band(*lab, colour, 1, "n", 2, nullptr)
         && !vips_tonelut(curve, "Ps", kShadowPoint, "Pm", kMidPoint, "Ph", kHighlightPoint, "S", kShadowLift, "M",
@@ -87,28 +123,23 @@ QImage PhotoAdjustments::nightFilter(const QImage& image, QString* error) {
         && !vips_copy(*shorts, labs, "interpretation", VIPS_INTERPRETATION_LABS, nullptr)
         && !vips_sharpen(*labs, sharpened, "sigma", kSharpenSigma, nullptr)
         && !vips_colourspace(*sharpened, out, VIPS_INTERPRETATION_sRGB, "source_space", VIPS_INTERPRETATION_LABS,
-                             nullptr);
+                             nullptr)
+        && !vips_cast_uchar(*out, bytes, nullptr);
     if (!ok) {
         if (error) *error = vipsError();
         return {};
     }
-    VipsImage** bytes = images.add();
-    if (vips_cast_uchar(*out, bytes, nullptr)) {
-        if (error) *error = vipsError();
-        return {};
-    }
+    // libvips renders the pipeline on its own threads straight into one
+    // buffer, which the QImage then owns: no copy on the way out.
     size_t size = 0;
     void* memory = vips_image_write_to_memory(*bytes, &size);
-    if (!memory || size != packed.size()) {
+    const qsizetype lineBytes = qsizetype(width) * 3;
+    if (!memory || size != size_t(lineBytes) * size_t(height)) {
         g_free(memory);
         if (error) *error = vipsError();
         return {};
     }
-    QImage result(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(static_cast<const uchar*>(memory) + std::ptrdiff_t(y) * width * 3, size_t(width) * 3, result.scanLine(y));
-    g_free(memory);
-    return result;
+    return QImage(static_cast<uchar*>(memory), width, height, lineBytes, QImage::Format_RGB888, freeVipsMemory, memory);
 }
 
 }  // namespace kestrix
