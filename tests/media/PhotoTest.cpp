@@ -162,6 +162,16 @@ TEST_F(PhotoTest, SavedNightModeReplacesOnlyTheStoredPhoto) {
     EXPECT_EQ(test::TestEnvironment::bytes(env.path(QStringLiteral("still30.png"))), original);
 }
 
+// Captures a take photo and keeps what `done` was handed.
+AttachmentOutcome captureNow(Production& production, VideoWindowController& video, const QString& takeUUID,
+                             QObject* context = nullptr) {
+    QObject here;
+    AttachmentOutcome outcome = AttachmentOutcome::refusal(QStringLiteral("not handed over"));
+    TakePhotoCapture::capture(production, video, takeUUID, context ? context : &here,
+                              [&outcome](const AttachmentOutcome& handed) { outcome = handed; });
+    return outcome;
+}
+
 TEST_F(PhotoTest, CapturePhotoTakesTheLiveFrameOnlyWhileTheFeedIsLive) {
     const QString stills = env.path(QStringLiteral("stills"));
     QDir().mkpath(stills);
@@ -176,16 +186,86 @@ TEST_F(PhotoTest, CapturePhotoTakesTheLiveFrameOnlyWhileTheFeedIsLive) {
             feed = source.get();
             return source;
         });
-    EXPECT_FALSE(TakePhotoCapture::capture(production(), video, takeUUID).done);
+    EXPECT_FALSE(captureNow(production(), video, takeUUID).done);
     ASSERT_TRUE(video.startFeed());
     feed->showNextFrame();
-    const AttachmentOutcome captured = TakePhotoCapture::capture(production(), video, takeUUID);
+    const AttachmentOutcome captured = captureNow(production(), video, takeUUID);
     ASSERT_TRUE(captured.done) << captured.message.toStdString();
     TakePhotoStore store(production());
     EXPECT_EQ(store.photo(captured.value)->fileName, QStringLiteral("Still 2026-01-02 09.30.00.000.jpg"));
     EXPECT_EQ(store.picture(captured.value).size(), QSize(160, 90));
     video.stopFeed();
-    EXPECT_FALSE(TakePhotoCapture::capture(production(), video, takeUUID).done);
+    EXPECT_FALSE(captureNow(production(), video, takeUUID).done);
+}
+
+// A camera that takes full-size stills when asked, delivered later, as
+// QImageCapture does.
+class StillCamera : public FrameSource {
+public:
+    bool start() override { return active = true; }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    QString description() const override { return QStringLiteral("still camera"); }
+    QString formatText() const override { return {}; }
+    QString frameRateRangeText() const override { return {}; }
+    bool takesFullSizeStills() const override { return true; }
+    bool requestFullSizeStill() override { return ++requests, ready; }
+
+    bool active = false;
+    bool ready = true;
+    int requests = 0;
+};
+
+TEST_F(PhotoTest, CapturePhotoStoresTheCamerasFullSizeStillWhenItArrives) {
+    StillCamera* camera = nullptr;
+    VideoWindowController video(
+        env.ui, env.notifications, [] { return QList<VideoDevice>{{QStringLiteral("cam"), QStringLiteral("camera")}}; },
+        [&](const VideoDevice&, QSize) -> std::unique_ptr<FrameSource> {
+            auto source = std::make_unique<StillCamera>();
+            camera = source.get();
+            return source;
+        });
+    ASSERT_TRUE(video.startFeed());
+    QImage preview(160, 90, QImage::Format_RGB32);
+    preview.fill(Qt::gray);
+    emit camera->frameArrived(preview, QDateTime(QDate(2026, 1, 2), QTime(9, 30)));
+    QImage full(1200, 800, QImage::Format_RGB32);
+    full.fill(Qt::green);
+    const QDateTime exposed(QDate(2026, 1, 2), QTime(9, 30, 1, 250));
+    TakePhotoStore store(production());
+
+    std::optional<AttachmentOutcome> handed;
+    QObject shotWindow;
+    TakePhotoCapture::capture(production(), video, takeUUID, &shotWindow,
+                              [&handed](const AttachmentOutcome& outcome) { handed = outcome; });
+    EXPECT_EQ(camera->requests, 1);
+    EXPECT_FALSE(handed);  // nothing until the camera delivers
+    EXPECT_FALSE(captureNow(production(), video, takeUUID).done);  // one still at a time
+    emit camera->stillTaken(full, exposed);
+    ASSERT_TRUE(handed && handed->done) << (handed ? handed->message.toStdString() : "");
+    EXPECT_EQ(store.picture(handed->value).size(), QSize(1200, 800));
+    EXPECT_EQ(store.photo(handed->value)->fileName, QStringLiteral("Still 2026-01-02 09.30.01.250.jpg"));
+
+    // A window closed before the still arrives gets nothing, and nothing is stored.
+    auto closing = std::make_unique<QObject>();
+    handed.reset();
+    TakePhotoCapture::capture(production(), video, takeUUID, closing.get(),
+                              [&handed](const AttachmentOutcome& outcome) { handed = outcome; });
+    closing.reset();
+    emit camera->stillTaken(full, exposed);
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(store.photosOfTake(takeUUID).size(), 1);
+
+    // A camera that cannot take a still now, or fails to: the reason, no photo.
+    camera->ready = false;
+    EXPECT_EQ(captureNow(production(), video, takeUUID).message, QStringLiteral("The camera cannot take a still now."));
+    camera->ready = true;
+    TakePhotoCapture::capture(production(), video, takeUUID, &shotWindow,
+                              [&handed](const AttachmentOutcome& outcome) { handed = outcome; });
+    emit camera->stillFailed(QStringLiteral("Lens cap on"));
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->message, QStringLiteral("Lens cap on"));
+    EXPECT_EQ(store.photosOfTake(takeUUID).size(), 1);
 }
 
 }  // namespace

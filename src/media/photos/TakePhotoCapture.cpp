@@ -5,14 +5,15 @@
 
 namespace kestrix {
 
-AttachmentOutcome TakePhotoCapture::capture(Production& production, const VideoWindowController& video,
-                                            const QString& takeUUID) {
-    if (!video.videoIsLive() || video.shownFrame().isNull())
-        return AttachmentOutcome::refusal(QStringLiteral("Start the live video feed to capture a photo."));
-    if (takeUUID.isEmpty()) return AttachmentOutcome::refusal(QStringLiteral("There is no take to add the photo to."));
-    const QString name =
-        QStringLiteral("Still %1.jpg").arg(video.shownFrameArrival().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss.zzz")));
-    return TakePhotoStore(production).addImage(takeUUID, video.shownFrame(), name, false);
+void TakePhotoCapture::capture(Production& production, VideoWindowController& video, const QString& takeUUID,
+                               QObject* context, Done done) {
+    if (takeUUID.isEmpty()) return done(AttachmentOutcome::refusal(QStringLiteral("There is no take to add the photo to.")));
+    video.captureTakeStill(context, [&production, takeUUID, done](const QImage& still, const QDateTime& taken,
+                                                                  const QString& error) {
+        if (!error.isEmpty()) return done(AttachmentOutcome::refusal(error));
+        const QString name = QStringLiteral("Still %1.jpg").arg(taken.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss.zzz")));
+        done(TakePhotoStore(production).addImage(takeUUID, still, name, false));
+    });
 }
 
 }  // namespace kestrix

@@ -56,6 +56,13 @@ bool CameraFrameSource::start() {
         const QImage image = frame.toImage();
         if (!image.isNull()) emit frameArrived(image, arrival);
     });
+    connect(stills_.get(), &QImageCapture::imageExposed, this, [this] { exposed_ = clock_(); });
+    connect(stills_.get(), &QImageCapture::imageCaptured, this, [this](int, const QImage& still) {
+        emit stillTaken(still, exposed_.isValid() ? exposed_ : clock_());
+        exposed_ = {};
+    });
+    connect(stills_.get(), &QImageCapture::errorOccurred, this,
+            [this](int, QImageCapture::Error, const QString& message) { emit stillFailed(message); });
     connect(camera_.get(), &QCamera::errorOccurred, this,
             [this](QCamera::Error, const QString& message) { emit errorOccurred(message); });
     camera_->start();
@@ -90,9 +97,10 @@ QString CameraFrameSource::frameRateRangeText() const {
     return QStringLiteral("%1–%2 fps").arg(format_.minFrameRate(), 0, 'g', 4).arg(format_.maxFrameRate(), 0, 'g', 4);
 }
 
-bool CameraFrameSource::captureStill(const QString& path) {
+bool CameraFrameSource::requestFullSizeStill() {
     if (!stills_ || !stills_->isReadyForCapture()) return false;
-    return stills_->captureToFile(path) >= 0;
+    exposed_ = {};
+    return stills_->capture() >= 0;
 }
 
 }  // namespace kestrix

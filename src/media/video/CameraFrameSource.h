@@ -36,8 +36,9 @@ public:
     QString formatText() const override;
     QString frameRateRangeText() const override;
 
-    // A full-size still to `path`; false when the camera cannot take one now.
-    bool captureStill(const QString& path);
+    bool takesFullSizeStills() const override { return true; }
+    // Through QImageCapture, into memory; false when the camera cannot take one now.
+    bool requestFullSizeStill() override;
 
 private:
     void checkStillConnected();
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<QCamera> camera_;
     std::unique_ptr<QVideoSink> sink_;
     std::unique_ptr<QImageCapture> stills_;
+    QDateTime exposed_;
     bool active_ = false;
 };
 

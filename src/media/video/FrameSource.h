@@ -22,11 +22,20 @@ public:
     virtual QString formatText() const = 0;
     virtual QString frameRateRangeText() const = 0;
 
+    // A camera takes stills at its full size; the other sources only have
+    // the frame shown.
+    virtual bool takesFullSizeStills() const { return false; }
+    // Asks for one full-size still: stillTaken or stillFailed follows.
+    virtual bool requestFullSizeStill() { return false; }
+
 signals:
     void frameArrived(const QImage& frame, const QDateTime& arrival);
     void errorOccurred(const QString& message);
     // The device went away (unplugged, folder removed).
     void disconnected();
+    // A full-size still and the instant it was exposed.
+    void stillTaken(const QImage& still, const QDateTime& exposed);
+    void stillFailed(const QString& message);
 };
 
 }  // namespace kestrix

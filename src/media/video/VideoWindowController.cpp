@@ -3,6 +3,7 @@
 #include <QFutureWatcher>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 #include "MediaNotificationNames.h"
 #include "ui/NotificationCenter.h"
@@ -86,6 +87,10 @@ bool VideoWindowController::startFeed() {
     connect(source_.get(), &FrameSource::frameArrived, this, &VideoWindowController::showFrame);
     connect(source_.get(), &FrameSource::errorOccurred, this, &VideoWindowController::sourceFailed);
     connect(source_.get(), &FrameSource::disconnected, this, &VideoWindowController::sourceDisconnected);
+    connect(source_.get(), &FrameSource::stillTaken, this,
+            [this](const QImage& still, const QDateTime& exposed) { finishTakeStill(still, exposed, {}); });
+    connect(source_.get(), &FrameSource::stillFailed, this,
+            [this](const QString& message) { finishTakeStill({}, {}, message); });
     if (!source_->start()) {
         source_.reset();
         return false;
@@ -96,6 +101,7 @@ bool VideoWindowController::startFeed() {
 
 void VideoWindowController::stopFeed() {
     if (!source_) return;
+    if (stillHandler_) finishTakeStill({}, {}, QStringLiteral("The live video feed stopped before the still was taken."));
     source_->stop();
     source_.release()->deleteLater();  // it may be inside one of its own signals
     emit feedChanged();
@@ -136,6 +142,28 @@ bool VideoWindowController::capturePhotoToFile(const QString& path) {
     });
     watcher->setFuture(QtConcurrent::run(writeJpeg, frame_, path));
     return true;
+}
+
+void VideoWindowController::captureTakeStill(QObject* context, StillHandler handler) {
+    if (!videoIsLive() || frame_.isNull())
+        return handler({}, {}, QStringLiteral("Start the live video feed to capture a photo."));
+    if (stillHandler_) return handler({}, {}, QStringLiteral("The still asked for before is not taken yet."));
+    if (!source_->takesFullSizeStills()) {
+        emit takeStillCaptured();
+        return handler(frame_, arrival_, {});
+    }
+    stillContext_ = context;
+    stillHandler_ = std::move(handler);
+    if (!source_->requestFullSizeStill())
+        finishTakeStill({}, {}, QStringLiteral("The camera cannot take a still now."));
+}
+
+void VideoWindowController::finishTakeStill(const QImage& still, const QDateTime& taken, const QString& error) {
+    StillHandler handler = std::exchange(stillHandler_, {});
+    const QPointer<QObject> context = std::exchange(stillContext_, {});
+    if (!handler || !context) return;
+    if (error.isEmpty()) emit takeStillCaptured();
+    handler(still, taken, error.isEmpty() && still.isNull() ? QStringLiteral("The camera gave an empty still.") : error);
 }
 
 }  // namespace kestrix

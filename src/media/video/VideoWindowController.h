@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,16 +57,25 @@ public:
     bool capturePhotoToFile(const QString& path);
     int pendingCaptures() const { return pendingCaptures_; }
 
+    // A still for a take photo: a camera's full-size still when it takes
+    // them, else the frame shown, handed to `handler` with its instant or with
+    // an error. Nothing is handed over once `context` is gone.
+    using StillHandler = std::function<void(const QImage& still, const QDateTime& taken, const QString& error)>;
+    void captureTakeStill(QObject* context, StillHandler handler);
+
 signals:
     void frameShown();
     // A still was written: the view flashes blue.
     void photoCaptured(const QString& path);
+    // A take still was taken: the view flashes blue too.
+    void takeStillCaptured();
     void feedChanged();
 
 private:
     void showFrame(const QImage& frame, const QDateTime& arrival);
     void sourceFailed(const QString& message);
     void sourceDisconnected();
+    void finishTakeStill(const QImage& still, const QDateTime& taken, const QString& error);
 
     UserInterface& ui_;
     NotificationCenter& notifications_;
@@ -77,6 +87,8 @@ private:
     QImage frame_;
     QDateTime arrival_;
     int pendingCaptures_ = 0;
+    QPointer<QObject> stillContext_;
+    StillHandler stillHandler_;
 };
 
 }  // namespace kestrix

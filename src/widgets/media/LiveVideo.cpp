@@ -82,11 +82,12 @@ QPushButton* LiveVideo::createCapturePhotoButton(Production& production, std::fu
     button->setEnabled(controller_->videoIsLive());
     connect(controller_.get(), &VideoWindowController::feedChanged, button,
             [this, button] { button->setEnabled(controller_->videoIsLive()); });
-    connect(button, &QPushButton::clicked, button, [this, &production, takeUUID] {
+    connect(button, &QPushButton::clicked, button, [this, button, &production, takeUUID] {
         const QString take = takeUUID();
-        const AttachmentOutcome outcome = TakePhotoCapture::capture(production, *controller_, take);
-        if (!outcome.done) app_.ui().inform(QStringLiteral("Capture Photo"), outcome.message);
-        else app_.notifications().post(QString::fromLatin1(notifications::RepPhotosChanged), take);
+        TakePhotoCapture::capture(production, *controller_, take, button, [this, take](const AttachmentOutcome& outcome) {
+            if (!outcome.done) app_.ui().inform(QStringLiteral("Capture Photo"), outcome.message);
+            else app_.notifications().post(QString::fromLatin1(notifications::RepPhotosChanged), take);
+        });
     });
     return button;
 }

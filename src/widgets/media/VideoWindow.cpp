@@ -48,6 +48,7 @@ VideoWindow::VideoWindow(VideoWindowController& controller, UserDefaults& defaul
     connect(&controller_, &VideoWindowController::frameShown, this, [this] { update(pictureRect()); });
     connect(&controller_, &VideoWindowController::feedChanged, this, &VideoWindow::refreshLabels);
     connect(&controller_, &VideoWindowController::photoCaptured, this, &VideoWindow::flash);
+    connect(&controller_, &VideoWindowController::takeStillCaptured, this, &VideoWindow::flash);
     refreshLabels();
     WindowMemory::keepGeometry(*this, defaults, QSize(800, 500));
 }
