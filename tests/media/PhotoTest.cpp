@@ -149,6 +149,20 @@ TEST_F(PhotoTest, DiscardAsksThenDeletesThePhotoAndItsPicture) {
     EXPECT_EQ(pictures(), 0);
 }
 
+TEST_F(PhotoTest, CompareShowsTwoPhotosSideBySideAsTheWindowShowsThem) {
+    const QString dark = addPhoto(false, 30);
+    const QString light = addPhoto(false, 200);
+    auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);
+    EXPECT_EQ(window.compareTitle(dark, light), QStringLiteral("Comparing Photos: 12A Take 3 and 12A Take 3"));
+    auto [left, right] = window.compare(dark, light);
+    EXPECT_EQ(qGray(left.pixel(5, 5)), 30);
+    EXPECT_EQ(qGray(right.pixel(5, 5)), 200);
+    window.setNightMode(true);
+    std::tie(left, right) = window.compare(dark, light);
+    EXPECT_GT(qGray(left.pixel(5, 5)), 45);  // both through the night filter
+    EXPECT_NEAR(qGray(right.pixel(5, 5)), 200, 12);
+}
+
 // Night mode saved replaces the stored photo only; the file it came from stays.
 TEST_F(PhotoTest, SavedNightModeReplacesOnlyTheStoredPhoto) {
     const QString uuid = addPhoto(true, 30);

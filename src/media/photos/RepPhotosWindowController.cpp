@@ -165,6 +165,19 @@ std::pair<QImage, QImage> RepPhotosWindowController::compare(const QString& left
     return {displayedPicture(leftUUID), displayedPicture(rightUUID)};
 }
 
+QString RepPhotosWindowController::compareTitle(const QString& leftUUID, const QString& rightUUID) const {
+    return QStringLiteral("Comparing Photos: %1 and %2").arg(slateAndTake(leftUUID), slateAndTake(rightUUID));
+}
+
+QString RepPhotosWindowController::slateAndTake(const QString& photoUUID) const {
+    const std::optional<TakePhoto> photo = store_.photo(photoUUID);
+    const std::optional<Record> take = photo ? production_.get(QStringLiteral("tblTake"), photo->takeUUID) : std::nullopt;
+    const std::optional<Record> shot =
+        take ? production_.get(QStringLiteral("tblShot"), take->text(QStringLiteral("shotUUID"))) : std::nullopt;
+    if (!shot) return photo ? photo->fileName : QString();
+    return QStringLiteral("%1 Take %2").arg(shot->text(QStringLiteral("slates")), take->text(QStringLiteral("takeNumber")));
+}
+
 QImage RepPhotosWindowController::displayedPicture(const QString& photoUUID) const {
     const QImage picture = store_.picture(photoUUID);
     if (!nightMode_ || picture.isNull()) return picture;

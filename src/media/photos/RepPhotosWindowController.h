@@ -33,6 +33,7 @@ public:
                                             const QString& stripBoardDayUUID);
 
     QString windowTitle() const;
+    Production& production() const { return production_; }
     // The representative photos, or every photo when showAllPhotos is on.
     QList<TakePhoto> photos() const;
     bool showsAllPhotos() const { return showAll_; }
@@ -46,8 +47,11 @@ public:
     bool removeRepPhoto(const QString& photoUUID);
     // Asks, then deletes the photo and its picture.
     bool discardPhoto(const QString& photoUUID);
-    // The two pictures side by side, left and right.
+    // The two pictures side by side, left and right, and the window's title then.
     std::pair<QImage, QImage> compare(const QString& leftUUID, const QString& rightUUID) const;
+    QString compareTitle(const QString& leftUUID, const QString& rightUUID) const;
+    // "12A Take 3": the slate and take a photo belongs to.
+    QString slateAndTake(const QString& photoUUID) const;
 
     bool nightMode() const { return nightMode_; }
     void setNightMode(bool on) { nightMode_ = on; }

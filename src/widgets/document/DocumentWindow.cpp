@@ -37,6 +37,7 @@
 #include "ui/WindowMemory.h"
 #include "timecode/SetTimecodeDialog.h"
 #include "media/LiveVideo.h"
+#include "media/PhotosMenu.h"
 #include "media/ReadLtcDialog.h"
 #include "video/VideoWindowController.h"
 
@@ -122,6 +123,10 @@ void DocumentWindow::createMenus() {
     createEpisodesMenu();
     createScriptMenu();
     createShootMenu();
+    menuBar()->addMenu(new PhotosMenu(*document_, app_, [this] {
+        const std::optional<Record> scene = sceneListsController_->selectedScene();
+        return scene ? scene->uuid() : QString();
+    }, this));
     menuBar()->addMenu(new ListsMenu(*document_, app_, this));
     auto* reports = new ReportsMenu(*document_, app_.ui(), {}, this);
     menuBar()->addMenu(reports);

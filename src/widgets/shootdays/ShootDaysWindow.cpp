@@ -1,5 +1,8 @@
 #include "shootdays/ShootDaysWindow.h"
 
+#include "media/RepPhotosWindow.h"
+#include "photos/RepPhotosWindowController.h"
+
 #include "ui/SilentTeardown.h"
 #include <QDateTime>
 #include <QFormLayout>
@@ -286,6 +289,9 @@ void ShootDaysWindow::connectController() {
         connect(grid, &ClipGridView::setupRequested, this,
                 [this](const QString& shotUUID, const QString& takeUUID) { controller_->openSetup(shotUUID, takeUUID); });
         connect(grid, &ClipGridView::notesRequested, this, &ShootDaysWindow::openClipNotes);
+        connect(grid, &ClipGridView::buttonPressed, this, [this, grid](const QString& column, int row) {
+            if (column == QLatin1String("showPhotos")) openTakePhotos(grid->controller().rows().value(row).takeUUID);
+        });
     }
     connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
@@ -414,6 +420,14 @@ void ShootDaysWindow::openUnitsEditor() {
     UnitsEditorDialog dialog(units, this);
     dialog.exec();
     controller_->refreshShootDays();
+}
+
+void ShootDaysWindow::openTakePhotos(const QString& takeUUID) {
+    if (takeUUID.isEmpty()) return;
+    auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(RepPhotosWindowController::forTake(
+                                           *document_.currentProduction(), app_.ui(), app_.notifications(), takeUUID)),
+                                       app_, this);
+    window->show();
 }
 
 }  // namespace kestrix
