@@ -65,7 +65,7 @@ GrabPhotosWindow::GrabPhotosWindow(Production& production, AppController& app, c
         table_->setRowCount(0);
         refreshButtons();
     });
-    connect(grab_, &QPushButton::clicked, this, &GrabPhotosWindow::grab);
+    connect(grab_, &QPushButton::clicked, this, &GrabPhotosWindow::grabPhotos);
     refreshButtons();
     WindowMemory::keepGeometry(*this, app.defaults(), QSize(760, 460));
 }
@@ -104,7 +104,7 @@ void GrabPhotosWindow::addFiles(const QStringList& paths) {
     refreshButtons();
 }
 
-void GrabPhotosWindow::grab() {
+void GrabPhotosWindow::grabPhotos() {
     QStringList representative;
     QStringList photos;
     for (int row = 0; row < table_->rowCount(); ++row) {

@@ -27,7 +27,7 @@ public:
     void addFiles(const QStringList& paths);
     QTableWidget* table() const { return table_; }
     // Adds the rows marked "rep" and "photo"; the rows added leave the list.
-    void grab();
+    void grabPhotos();
 
 private:
     void chooseFiles();

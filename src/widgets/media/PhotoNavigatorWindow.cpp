@@ -43,7 +43,10 @@ PhotoNavigatorWindow::PhotoNavigatorWindow(Production& production, AppController
     slates_->setObjectName(QStringLiteral("slates"));
     slates_->setHeaderLabels({QStringLiteral("Slate / Take"), QStringLiteral("Day"), QStringLiteral("Photos")});
     slates_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    slates_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    slates_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     slates_->header()->setStretchLastSection(false);
+    slates_->setMinimumWidth(280);
     slates_->setRootIsDecorated(true);
     leftLayout->addWidget(slates_, 1);
     total_ = new QLabel(left);
@@ -80,7 +83,7 @@ PhotoNavigatorWindow::PhotoNavigatorWindow(Production& production, AppController
     buttons->addWidget(takePhotos_);
     rightLayout->addLayout(buttons);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({300, 640});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 

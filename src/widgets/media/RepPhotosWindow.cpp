@@ -59,7 +59,9 @@ RepPhotosWindow::RepPhotosWindow(std::unique_ptr<RepPhotosWindowController> cont
     rightPicture_ = pictureLabel(compareView_);
     leftCaption_ = new QLabel(compareView_);
     rightCaption_ = new QLabel(compareView_);
-    for (QLabel* caption : {leftCaption_, rightCaption_}) caption->setAlignment(Qt::AlignCenter);
+    // Pictures sit on their captions, whatever their shape.
+    for (QLabel* side : {leftPicture_, rightPicture_}) side->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    for (QLabel* caption : {leftCaption_, rightCaption_}) caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sides->addWidget(leftPicture_, 0, 0);
     sides->addWidget(rightPicture_, 0, 1);
     sides->addWidget(leftCaption_, 1, 0);
