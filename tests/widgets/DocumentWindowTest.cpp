@@ -15,6 +15,7 @@
 #include "document/DocumentWindow.h"
 #include "document/EpisodeSelector.h"
 #include "document/ProductionMenu.h"
+#include "media/PhotoNavigatorWindow.h"
 #include "scenes/SceneListsView.h"
 #include "script/ScriptRevisionsWindow.h"
 #include "settings/UserDefaults.h"
@@ -196,6 +197,15 @@ TEST_F(DocumentWindowTest, TheScriptRevisionsWindowIsOpenedOnce) {
     window->command(QStringLiteral("scriptRevisions"))->trigger();
     window->command(QStringLiteral("scriptRevisions"))->trigger();
     EXPECT_EQ(window->findChildren<ScriptRevisionsWindow*>().size(), 1);
+}
+
+TEST_F(DocumentWindowTest, ThePhotoNavigatorIsOpenedOnceFromThePhotosMenu) {
+    openWindow(QStringLiteral("Photos"), AppController::Feature);
+    for (const char* name : {"photoNavigator", "scenePhotos", "dayPhotos", "grabPhotos"})
+        EXPECT_TRUE(window->command(QString::fromLatin1(name))) << name;
+    window->command(QStringLiteral("photoNavigator"))->trigger();
+    window->command(QStringLiteral("photoNavigator"))->trigger();
+    EXPECT_EQ(window->findChildren<PhotoNavigatorWindow*>().size(), 1);
 }
 
 TEST_F(DocumentWindowTest, TheTimecodeLabelFollowsTheTimecodeReference) {

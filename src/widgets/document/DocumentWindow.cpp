@@ -126,7 +126,7 @@ void DocumentWindow::createMenus() {
     menuBar()->addMenu(new PhotosMenu(*document_, app_, [this] {
         const std::optional<Record> scene = sceneListsController_->selectedScene();
         return scene ? scene->uuid() : QString();
-    }, this));
+    }, menuBar()));
     menuBar()->addMenu(new ListsMenu(*document_, app_, this));
     auto* reports = new ReportsMenu(*document_, app_.ui(), {}, this);
     menuBar()->addMenu(reports);

@@ -29,7 +29,7 @@ private:
     QAction* addCommand(const QString& name, const QString& title);
     // The day picked in the shoot-day chooser, "" when cancelled.
     QString chooseDay();
-    QWidget* windowParent() const { return parentWidget(); }
+    QWidget* windowParent() const { return parentWidget() ? parentWidget()->window() : nullptr; }
 
     Document& document_;
     AppController& app_;
