@@ -140,7 +140,7 @@ TEST_F(PhotoTest, DiscardAsksThenDeletesThePhotoAndItsPicture) {
     const QString uuid = addPhoto(false);
     auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);
     window.showAllPhotos(true);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Photos: 12A Take 3"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Photos: Photos for Slate 12A:3"));
     env.ui.answerButton(QStringLiteral("Cancel"));
     EXPECT_FALSE(window.discardPhoto(uuid));
     EXPECT_EQ(pictures(), 1);
@@ -153,7 +153,7 @@ TEST_F(PhotoTest, CompareShowsTwoPhotosSideBySideAsTheWindowShowsThem) {
     const QString dark = addPhoto(false, 30);
     const QString light = addPhoto(false, 200);
     auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);
-    EXPECT_EQ(window.compareTitle(dark, light), QStringLiteral("Comparing Photos: 12A Take 3 and 12A Take 3"));
+    EXPECT_EQ(window.compareTitle(dark, light), QStringLiteral("Photos: Comparing Photos for Slate 12A:3"));
     auto [left, right] = window.compare(dark, light);
     EXPECT_EQ(qGray(left.pixel(5, 5)), 30);
     EXPECT_EQ(qGray(right.pixel(5, 5)), 200);

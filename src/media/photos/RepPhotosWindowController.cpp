@@ -1,6 +1,9 @@
 #include "photos/RepPhotosWindowController.h"
 
+#include <QFileInfo>
+
 #include "MediaNotificationNames.h"
+#include "model/SqliteDatabase.h"
 #include "model/Production.h"
 #include "photos/PhotoAdjustments.h"
 #include "ui/NotificationCenter.h"
@@ -49,26 +52,34 @@ RepPhotosWindowController RepPhotosWindowController::forDay(Production& producti
     return {production, ui, notifications, Scope::Day, stripBoardDayUUID};
 }
 
+QString RepPhotosWindowController::titled(const QString& title) const {
+    const QString documentName = QFileInfo(production_.database().path()).completeBaseName();
+    return documentName.isEmpty() ? title : QStringLiteral("%1: %2").arg(documentName, title);
+}
+
+QString RepPhotosWindowController::slateColonTake(const QString& takeUUID) const {
+    const std::optional<Record> take = production_.get(QStringLiteral("tblTake"), takeUUID);
+    const std::optional<Record> shot =
+        take ? production_.get(QStringLiteral("tblShot"), take->text(QStringLiteral("shotUUID"))) : std::nullopt;
+    return QStringLiteral("%1:%2").arg(shot ? shot->text(QStringLiteral("slates")) : QString(),
+                                       take ? take->text(QStringLiteral("takeNumber")) : QString());
+}
+
 QString RepPhotosWindowController::windowTitle() const {
     auto field = [this](const QString& table, const QString& column) {
         const std::optional<Record> record = production_.get(table, subjectUUID_);
         return record ? record->text(column) : QString();
     };
     switch (scope_) {
-        case Scope::Take: {
-            const std::optional<Record> take = production_.get(QStringLiteral("tblTake"), subjectUUID_);
-            const std::optional<Record> shot =
-                take ? production_.get(QStringLiteral("tblShot"), take->text(QStringLiteral("shotUUID"))) : std::nullopt;
-            return QStringLiteral("Photos: %1 Take %2")
-                .arg(shot ? shot->text(QStringLiteral("slates")) : QString(),
-                     take ? take->text(QStringLiteral("takeNumber")) : QString());
-        }
-        case Scope::Shot: return QStringLiteral("Photos: Setup %1").arg(field(QStringLiteral("tblShot"), QStringLiteral("slates")));
+        case Scope::Take: return titled(QStringLiteral("Photos for Slate %1").arg(slateColonTake(subjectUUID_)));
+        case Scope::Shot: return titled(QStringLiteral("Photos for Slate %1").arg(field(QStringLiteral("tblShot"), QStringLiteral("slates"))));
         case Scope::Scene:
-            return QStringLiteral("Photos: Scene %1").arg(field(QStringLiteral("tblScene"), QStringLiteral("sceneNumber")));
-        case Scope::Day: return QStringLiteral("Photos of the Day");
+            return titled(QStringLiteral("Circle Take Photos for Scene: %1")
+                              .arg(field(QStringLiteral("tblScene"), QStringLiteral("sceneNumber"))));
+        case Scope::Day:
+            return titled(QStringLiteral("Photos of %1").arg(field(QStringLiteral("tblStripBoardDay"), QStringLiteral("title"))));
     }
-    return kTitle;
+    return titled(kTitle);
 }
 
 QStringList RepPhotosWindowController::takeUUIDs() const {
@@ -166,7 +177,13 @@ std::pair<QImage, QImage> RepPhotosWindowController::compare(const QString& left
 }
 
 QString RepPhotosWindowController::compareTitle(const QString& leftUUID, const QString& rightUUID) const {
-    return QStringLiteral("Comparing Photos: %1 and %2").arg(slateAndTake(leftUUID), slateAndTake(rightUUID));
+    const std::optional<TakePhoto> left = store_.photo(leftUUID);
+    const std::optional<TakePhoto> right = store_.photo(rightUUID);
+    if (!left || !right) return windowTitle();
+    if (left->takeUUID == right->takeUUID)
+        return titled(QStringLiteral("Comparing Photos for Slate %1").arg(slateColonTake(left->takeUUID)));
+    return titled(QStringLiteral("Comparing Photos for Slates %1 and %2")
+                      .arg(slateColonTake(left->takeUUID), slateColonTake(right->takeUUID)));
 }
 
 QString RepPhotosWindowController::slateAndTake(const QString& photoUUID) const {

@@ -32,6 +32,7 @@ public:
     static RepPhotosWindowController forDay(Production& production, UserInterface& ui, NotificationCenter& notifications,
                                             const QString& stripBoardDayUUID);
 
+    // Titles begin with the production file's name.
     QString windowTitle() const;
     Production& production() const { return production_; }
     // The representative photos, or every photo when showAllPhotos is on.
@@ -52,6 +53,8 @@ public:
     QString compareTitle(const QString& leftUUID, const QString& rightUUID) const;
     // "12A Take 3": the slate and take a photo belongs to.
     QString slateAndTake(const QString& photoUUID) const;
+    // "12A:3", as the titles name a take.
+    QString slateColonTake(const QString& takeUUID) const;
 
     bool nightMode() const { return nightMode_; }
     void setNightMode(bool on) { nightMode_ = on; }
@@ -65,6 +68,7 @@ private:
     RepPhotosWindowController(Production& production, UserInterface& ui, NotificationCenter& notifications, Scope scope,
                               const QString& subjectUUID);
     QStringList takeUUIDs() const;
+    QString titled(const QString& title) const;
     void changed(const QString& takeUUID);
     void keepSelectionInList();
 

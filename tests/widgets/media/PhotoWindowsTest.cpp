@@ -89,7 +89,7 @@ TEST_F(PhotoWindowsTest, CompareShowsTheTwoSelectedPhotosSideBySide) {
     strip->item(2)->setSelected(true);
     ASSERT_TRUE(window.compareSelected());
     QApplication::processEvents();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Comparing Photos: 7B Take 2 and 7B Take 2"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("PhotoWindows: Comparing Photos for Slate 7B:2"));
     QWidget* sides = window.findChild<QWidget*>(QStringLiteral("compareView"));
     ASSERT_TRUE(sides->isVisible());
     const QList<QLabel*> labels = sides->findChildren<QLabel*>();
@@ -101,7 +101,7 @@ TEST_F(PhotoWindowsTest, CompareShowsTheTwoSelectedPhotosSideBySide) {
     EXPECT_GT(shown[1].blue(), 200);
     window.endCompare();
     EXPECT_FALSE(sides->isVisible());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Photos: 7B Take 2"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("PhotoWindows: Photos for Slate 7B:2"));
 }
 
 TEST_F(PhotoWindowsTest, DrawingWithTheMouseLandsInThePhotosPixels) {
