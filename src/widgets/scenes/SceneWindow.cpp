@@ -51,7 +51,9 @@ QString partText(const Record& part) {
     const int type = int(part.integer(QStringLiteral("partType")));
     const QString character = part.text(QStringLiteral("character"));
     const QString text = part.text(QStringLiteral("scriptText"));
-    const QString kind = type >= 0 && type <= 8 ? QString::fromLatin1(kPartTypes[type]) : QString();
+    QString kind = type >= 0 && type <= 8 ? QString::fromLatin1(kPartTypes[type]) : QString();
+    const QString number = part.text(QStringLiteral("dialogueNumber"));
+    if (!number.isEmpty()) kind += QLatin1Char(' ') + number;
     return character.isEmpty() ? QStringLiteral("[%1] %2").arg(kind, text)
                                : QStringLiteral("[%1] %2: %3").arg(kind, character, text);
 }
