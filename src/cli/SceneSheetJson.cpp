@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include "model/Production.h"
+#include "script/compare/ScriptComparisonWindowController.h"
 #include "script/scene/SceneBreakdown.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneScriptParts.h"
@@ -85,6 +86,34 @@ QJsonArray breakdown(Production& production, const QString& sceneUUID) {
     return list;
 }
 
+// The scene's script against its previous version: the parts that differ,
+// removed words as [-...-] and added words as {+...+}.
+QJsonObject changes(Production& production, const QString& sceneUUID) {
+    const ScriptComparisonWindowController comparison(production, sceneUUID);
+    QJsonObject json{{QStringLiteral("revision"), comparison.revisionTitle()}};
+    if (!comparison.hasEarlierVersion()) {
+        json.insert(QStringLiteral("comparedWith"), QJsonValue::Null);
+        json.insert(QStringLiteral("parts"), QJsonArray());
+        return json;
+    }
+    const SceneScriptViewController& view = comparison.sceneScriptViewController();
+    json.insert(QStringLiteral("comparedWith"), comparison.versions()[comparison.selectedVersion()].revisionTitle);
+    json.insert(QStringLiteral("summary"), view.summary());
+    QJsonArray parts;
+    for (qsizetype i = 0; i < view.parts().size(); ++i) {
+        const ComparedPart& part = view.parts()[i];
+        if (part.state == ComparedPart::State::Same) continue;
+        QJsonObject entry{{QStringLiteral("position"), int(i + 1)},
+                          {QStringLiteral("state"), SceneScriptViewController::stateName(part.state)},
+                          {QStringLiteral("partType"), part.partType},
+                          {QStringLiteral("text"), SceneScriptViewController::markedText(part)}};
+        if (!part.character.isEmpty()) entry.insert(QStringLiteral("character"), SceneScriptViewController::cueText(part));
+        parts.append(entry);
+    }
+    json.insert(QStringLiteral("parts"), parts);
+    return json;
+}
+
 }  // namespace
 
 QJsonObject SceneSheetJson::sheet(const SceneWindowController& controller, Production& production) {
@@ -100,6 +129,7 @@ QJsonObject SceneSheetJson::sheet(const SceneWindowController& controller, Produ
     json.insert(QStringLiteral("breakdown"), breakdown(production, scene.uuid()));
     json.insert(QStringLiteral("shots"), shots(production, scene.uuid()));
     json.insert(QStringLiteral("scriptParts"), scriptParts(production, scene.uuid()));
+    json.insert(QStringLiteral("changes"), changes(production, scene.uuid()));
     return json;
 }
 

@@ -14,7 +14,10 @@
 #include "app/Document.h"
 #include "model/Production.h"
 #include "script/scene/SceneField.h"
+#include "script/notes/DialogueNumberEntryWindowController.h"
+#include "script/scene/EditElementViewController.h"
 #include "script/scene/SceneBreakdown.h"
+#include "script/scene/SceneScriptParts.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneWindowController.h"
 #include "shots/ShotQueries.h"
@@ -115,6 +118,66 @@ int addNote(CliContext& context, const CliArguments& arguments) {
     return 0;
 }
 
+Record partOf(CommandSceneWindow& window, const CliArguments& arguments) {
+    const QString order = arguments.requiredOption(QStringLiteral("part")).trimmed();
+    for (const Record& part : SceneScriptParts(window.production, window.guard, window.controller.sceneUUID()).parts())
+        if (QString::number(part.integer(QStringLiteral("pageOrder"))) == order) return part;
+    fail(QStringLiteral("Scene %1 has no part %2.").arg(window.controller.fieldText(SceneField::SceneNumber), order));
+}
+
+// --part K [--select WORDS]: the words of the part the elements are read from
+// (the whole part without --select).
+SceneBreakdown::ScriptSelection selectionOf(CommandSceneWindow& window, const CliArguments& arguments) {
+    if (!arguments.has(QStringLiteral("part"))) {
+        if (arguments.has(QStringLiteral("select"))) throw UsageError(QStringLiteral("--select needs --part."));
+        return {};
+    }
+    const Record part = partOf(window, arguments);
+    const QString text = part.text(QStringLiteral("scriptText"));
+    if (!arguments.has(QStringLiteral("select"))) return {part.uuid(), 0, int(text.size())};
+    const QString words = arguments.option(QStringLiteral("select")).trimmed();
+    const qsizetype at = text.indexOf(words, 0, Qt::CaseInsensitive);
+    if (words.isEmpty() || at < 0)
+        fail(QStringLiteral("Part %1 does not read \"%2\".").arg(arguments.option(QStringLiteral("part")).trimmed(), words));
+    return {part.uuid(), int(at), int(words.size())};
+}
+
+QString characterUUIDOf(Production& production, const CliArguments& arguments) {
+    if (!arguments.has(QStringLiteral("character"))) return {};
+    const QString name = arguments.option(QStringLiteral("character")).trimmed();
+    for (const Record& character : production.store().select(QStringLiteral("tblCharacter"), QStringLiteral("DeletedFlag = 0")))
+        if (character.text(QStringLiteral("characterName")).compare(name, Qt::CaseInsensitive) == 0) return character.uuid();
+    throw UsageError(QStringLiteral("There is no character %1.").arg(name));
+}
+
+// `scene element edit`: the element of that title in the department.
+void editElement(CommandSceneWindow& window, SceneBreakdown& breakdown, const QString& departmentUUID,
+                 const CliArguments& arguments) {
+    const QString title = arguments.requiredOption(QStringLiteral("title"));
+    QString link;
+    for (const Record& candidate : breakdown.elementLinks(departmentUUID))
+        if (const std::optional<Record> element =
+                window.production.get(QStringLiteral("tblElement"), candidate.text(QStringLiteral("elementUUID"))))
+            if (element->text(QStringLiteral("title")).trimmed().compare(title.trimmed(), Qt::CaseInsensitive) == 0)
+                link = candidate.uuid();
+    if (link.isEmpty()) fail(QStringLiteral("%1 is not in this scene's breakdown.").arg(title.trimmed()));
+    EditElementViewController editing(window.production, window.guard, link);
+    const auto option = [&](const char* name, const QString& current) {
+        const QString key = QString::fromLatin1(name);
+        return arguments.has(key) ? arguments.option(key) : current;
+    };
+    const QString character = arguments.has(QStringLiteral("character"))
+                                  ? (arguments.option(QStringLiteral("character")).trimmed().compare(
+                                         QStringLiteral("none"), Qt::CaseInsensitive) == 0
+                                         ? QString()
+                                         : arguments.option(QStringLiteral("character")))
+                                  : editing.characterName();
+    window.run([&] {
+        return editing.save(option("new-title", editing.title()), option("description", editing.description()),
+                            option("notes", editing.notes()), character);
+    });
+}
+
 QString departmentOf(SceneBreakdown& breakdown, const QString& title) {
     const std::optional<Record> department = breakdown.departmentTitled(title);
     if (!department) throw UsageError(QStringLiteral("There is no department %1.").arg(title.trimmed()));
@@ -123,7 +186,7 @@ QString departmentOf(SceneBreakdown& breakdown, const QString& title) {
 
 // `scene element|department|character ...`: the breakdown commands.
 int breakdownCommand(CliContext& context, const CliArguments& arguments, const QString& what) {
-    const QString action = arguments.positional(1, QStringLiteral("add or delete"));
+    const QString action = arguments.positional(1, QStringLiteral("add, edit or delete"));
     auto document = context.openDocument(arguments.positional(2, QStringLiteral("FILE")));
     CommandSceneWindow window(context, *document, arguments);
     SceneBreakdown breakdown(window.production, window.guard, window.controller.sceneUUID());
@@ -131,20 +194,18 @@ int breakdownCommand(CliContext& context, const CliArguments& arguments, const Q
         QStringList departments;
         for (const QString& title : arguments.requiredOption(QStringLiteral("department")).split(QLatin1Char(',')))
             departments << departmentOf(breakdown, title);
-        QString characterUUID;
-        if (arguments.has(QStringLiteral("character"))) {
-            const QString name = arguments.option(QStringLiteral("character")).trimmed();
-            for (const Record& character : window.production.store().select(QStringLiteral("tblCharacter")))
-                if (character.text(QStringLiteral("characterName")).compare(name, Qt::CaseInsensitive) == 0)
-                    characterUUID = character.uuid();
-            if (characterUUID.isEmpty()) throw UsageError(QStringLiteral("There is no character %1.").arg(name));
-        }
+        const QString characterUUID = characterUUIDOf(window.production, arguments);
         const std::optional<bool> asOne =
             arguments.has(QStringLiteral("as-one")) ? std::optional<bool>(true) : std::nullopt;
-        window.run([&] {
-            return breakdown.addElements(arguments.requiredOption(QStringLiteral("entry")), departments, characterUUID,
-                                         asOne);
-        });
+        const SceneBreakdown::ScriptSelection selection = selectionOf(window, arguments);
+        // With words selected and no entry, the words are the entry.
+        const QString entry = arguments.has(QStringLiteral("entry")) || selection.isEmpty()
+                                  ? arguments.requiredOption(QStringLiteral("entry"))
+                                  : breakdown.selectedText(selection).simplified();
+        window.run([&] { return breakdown.addElements(entry, departments, characterUUID, asOne, selection); });
+    } else if (what == QLatin1String("element") && action == QLatin1String("edit")) {
+        editElement(window, breakdown, departmentOf(breakdown, arguments.requiredOption(QStringLiteral("department"))),
+                    arguments);
     } else if (what == QLatin1String("element") && action == QLatin1String("delete")) {
         const QString department = departmentOf(breakdown, arguments.requiredOption(QStringLiteral("department")));
         window.run([&] { return breakdown.deleteElement(department, arguments.requiredOption(QStringLiteral("title"))); });
@@ -163,6 +224,20 @@ int breakdownCommand(CliContext& context, const CliArguments& arguments, const Q
     return 0;
 }
 
+// `scene part number FILE --scene N --part K --value V`: a dialogue number typed by hand.
+int part(CliContext& context, const CliArguments& arguments) {
+    const QString action = arguments.positional(1, QStringLiteral("part command (number)"));
+    if (action != QLatin1String("number")) throw UsageError(QStringLiteral("Unknown scene part command '%1'.").arg(action));
+    const QString value = arguments.requiredOption(QStringLiteral("value"));
+    auto document = context.openDocument(arguments.positional(2, QStringLiteral("FILE")));
+    CommandSceneWindow window(context, *document, arguments);
+    const Record scriptPart = partOf(window, arguments);
+    DialogueNumberEntryWindowController entry(window.production, scriptPart.uuid());
+    if (!entry.ok(value)) fail(QStringLiteral("The dialogue number must not be empty."));
+    print(window.controller, window.production);
+    return 0;
+}
+
 int note(CliContext& context, const CliArguments& arguments) {
     const QString action = arguments.positional(1, QStringLiteral("note command (add)"));
     if (action == QLatin1String("add")) return addNote(context, arguments);
@@ -177,6 +252,7 @@ int scene(CliContext& context, const CliArguments& arguments) {
     if (first == QLatin1String("omit")) return omitOrInclude(context, arguments, true);
     if (first == QLatin1String("include")) return omitOrInclude(context, arguments, false);
     if (first == QLatin1String("note")) return note(context, arguments);
+    if (first == QLatin1String("part")) return part(context, arguments);
     if (first == QLatin1String("element") || first == QLatin1String("department") || first == QLatin1String("character"))
         return breakdownCommand(context, arguments, first);
     return showScene(context, arguments);

@@ -32,5 +32,9 @@ inline constexpr char UnitParticipantAddedRemoved[] = "KXUnitParticipantAddedRem
 // or dragged out of it (object: the field's index).
 inline constexpr char StripFieldReleased[] = "KXStripFieldReleasedNotification";
 inline constexpr char StripFieldDraggedOut[] = "KXStripFieldDraggedOutNotification";
+// The user chose another colour for dialogue or action notes (object: the
+// colour's name, empty for the default).
+inline constexpr char DialogueNoteColorChanged[] = "DialogueNoteColorChanged";
+inline constexpr char ActionNoteColorChanged[] = "ActionNoteColorChanged";
 
 }  // namespace kestrix::notifications

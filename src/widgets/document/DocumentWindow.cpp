@@ -217,6 +217,7 @@ void DocumentWindow::openSceneWindow(const QString& sceneUUID, bool wishList) {
                 it = it.value() == target ? sceneWindows_.erase(it) : std::next(it);
             sceneWindows_.insert(uuid, target);
         });
+        connect(window, &SceneWindow::shotWindowRequested, this, &DocumentWindow::openShotWindow);
         connect(document_.get(), &Document::closed, window, &QWidget::close);
         sceneWindows_.insert(sceneUUID, window);
     }

@@ -24,7 +24,13 @@
 #include "reports/ReportPreviewOpener.h"
 #include "reports/SubjectReports.h"
 #include "model/Production.h"
+#include "scenes/AddElementDialog.h"
+#include "scenes/EditElementDialog.h"
+#include "script/DialogueNumberEntryDialog.h"
+#include "script/ScriptComparisonWindow.h"
+#include "script/scene/EditElementViewController.h"
 #include "script/scene/SceneBreakdown.h"
+#include "script/scene/SceneTakes.h"
 #include "script/scene/SceneField.h"
 #include "script/scene/SceneNotes.h"
 #include "script/scene/SceneScriptParts.h"
@@ -45,7 +51,9 @@ QString partText(const Record& part) {
     const int type = int(part.integer(QStringLiteral("partType")));
     const QString character = part.text(QStringLiteral("character"));
     const QString text = part.text(QStringLiteral("scriptText"));
-    const QString kind = type >= 0 && type <= 8 ? QString::fromLatin1(kPartTypes[type]) : QString();
+    QString kind = type >= 0 && type <= 8 ? QString::fromLatin1(kPartTypes[type]) : QString();
+    const QString number = part.text(QStringLiteral("dialogueNumber"));
+    if (!number.isEmpty()) kind += QLatin1Char(' ') + number;
     return character.isEmpty() ? QStringLiteral("[%1] %2").arg(kind, text)
                                : QStringLiteral("[%1] %2: %3").arg(kind, character, text);
 }
@@ -72,9 +80,10 @@ SceneWindow::SceneWindow(Document& document, AppController& app, const QString& 
     tabs_->addTab(createCharactersTab(), QStringLiteral("Characters"));
     tabs_->addTab(createBreakdownTab(), QStringLiteral("Breakdown"));
     tabs_->addTab(createNotesTab(), QStringLiteral("Notes"));
-    shots_ = new QListWidget(this);
-    shots_->setObjectName(QStringLiteral("shots"));
+    shots_ = createTakesTab(QStringLiteral("shots"));
     tabs_->addTab(shots_, QStringLiteral("Shots"));
+    wildTracks_ = createTakesTab(QStringLiteral("wildTracks"));
+    tabs_->addTab(wildTracks_, QStringLiteral("Wild Tracks"));
     attachmentsTab_ = new QWidget(this);
     attachmentsTab_->setLayout(new QVBoxLayout);
     attachmentsTab_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -251,7 +260,10 @@ QWidget* SceneWindow::createScriptTab() {
     add(QStringLiteral("deleteScriptPart"), QStringLiteral("Delete"), [this] { deleteScriptPart(); });
     add(QStringLiteral("scriptPartUp"), QStringLiteral("Up"), [this] { moveScriptPart(-1); });
     add(QStringLiteral("scriptPartDown"), QStringLiteral("Down"), [this] { moveScriptPart(1); });
+    add(QStringLiteral("dialogueNumber"), QStringLiteral("Dialogue No…"), [this] { enterDialogueNumber(); });
+    add(QStringLiteral("breakDownScriptPart"), QStringLiteral("Break Down…"), [this] { breakDownScriptPart(); });
     buttons->addStretch(1);
+    add(QStringLiteral("showScriptChanges"), QStringLiteral("Changes…"), [this] { showScriptChanges(); });
     connect(scriptParts_, &QListWidget::itemDoubleClicked, this, [this] { editScriptPart(); });
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(scriptParts_, 1);
@@ -306,8 +318,12 @@ QWidget* SceneWindow::createBreakdownTab() {
     breakdown_->setHeaderHidden(true);
     auto* buttons = new QHBoxLayout;
     QPushButton* add = addButton(tab, QStringLiteral("addElement"), QStringLiteral("Add Element…"));
+    QPushButton* edit = addButton(tab, QStringLiteral("editElement"), QStringLiteral("Edit…"));
     QPushButton* remove = addButton(tab, QStringLiteral("deleteBreakdownItem"), QStringLiteral("Delete"));
     buttons->addWidget(add);
+    buttons->addWidget(edit);
+    connect(edit, &QPushButton::clicked, this, &SceneWindow::editElement);
+    connect(breakdown_, &QTreeWidget::itemDoubleClicked, this, &SceneWindow::editElement);
     buttons->addWidget(remove);
     buttons->addStretch(1);
     connect(add, &QPushButton::clicked, this, &SceneWindow::addElement);
@@ -319,24 +335,81 @@ QWidget* SceneWindow::createBreakdownTab() {
 }
 
 void SceneWindow::addElement() {
-    Production& production = *document_.currentProduction();
-    QStringList departments;
-    for (const Record& department : production.store().select(QStringLiteral("tblDepartment"),
-                                                               QStringLiteral("DeletedFlag = 0"), {},
-                                                               QStringLiteral("sortOrder")))
-        departments << department.text(QStringLiteral("title"));
-    bool ok = false;
-    const QString department = QInputDialog::getItem(this, QStringLiteral("Add Element"), QStringLiteral("Department:"),
-                                                     departments, 0, false, &ok);
-    if (!ok) return;
-    const QString entry = QInputDialog::getText(this, QStringLiteral("Add Element"),
-                                                QStringLiteral("Elements (separated by commas):"), QLineEdit::Normal,
-                                                {}, &ok);
-    if (!ok) return;
-    SceneBreakdown breakdown(production, app_.ui(), controller_->sceneUUID());
-    const std::optional<Record> chosen = breakdown.departmentTitled(department);
-    breakdown.addElements(entry, chosen ? QStringList{chosen->uuid()} : QStringList());
-    showTabs();
+    const QTreeWidgetItem* item = breakdown_->currentItem();
+    const QTreeWidgetItem* department = item && item->parent() ? item->parent() : item;
+    AddElementDialog dialog(*document_.currentProduction(), app_.ui(), controller_->sceneUUID(), {},
+                            department ? department->data(0, Qt::UserRole).toString() : QString(), this);
+    if (dialog.exec() == QDialog::Accepted) showTabs();
+}
+
+// Elements read from the words selected in the current script part.
+void SceneWindow::breakDownScriptPart() {
+    const QString part = currentScriptPartUUID();
+    if (part.isEmpty()) return;
+    AddElementDialog dialog(*document_.currentProduction(), app_.ui(), controller_->sceneUUID(), part, {}, this);
+    if (dialog.exec() == QDialog::Accepted) showTabs();
+}
+
+void SceneWindow::editElement() {
+    const QTreeWidgetItem* item = breakdown_->currentItem();
+    if (!item || !item->parent()) return;
+    EditElementViewController editing(*document_.currentProduction(), app_.ui(),
+                                      item->data(0, Qt::UserRole + 1).toString());
+    if (!editing.isValid()) return;
+    EditElementDialog dialog(editing, this);
+    if (dialog.exec() == QDialog::Accepted) showTabs();
+}
+
+QString SceneWindow::currentScriptPartUUID() const {
+    const int row = scriptParts_->currentRow();
+    const QList<Record> parts = SceneScriptParts(*document_.currentProduction(), app_.ui(), controller_->sceneUUID()).parts();
+    return row >= 0 && row < parts.size() ? parts[row].uuid() : QString();
+}
+
+void SceneWindow::enterDialogueNumber() {
+    const QString part = currentScriptPartUUID();
+    if (part.isEmpty()) return;
+    const int row = scriptParts_->currentRow();
+    DialogueNumberEntryDialog dialog(*document_.currentProduction(), part, this);
+    if (dialog.exec() == 1) {
+        showTabs();
+        scriptParts_->setCurrentRow(row);
+    }
+}
+
+void SceneWindow::showScriptChanges() {
+    commitEditing();
+    if (scriptChanges_) scriptChanges_->close();
+    auto* window = new ScriptComparisonWindow(*document_.currentProduction(), controller_->sceneUUID(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    scriptChanges_ = window;
+    window->show();
+}
+
+QWidget* SceneWindow::scriptChangesWindow() const { return scriptChanges_.data(); }
+
+QListWidget* SceneWindow::createTakesTab(const QString& name) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(name);
+    connect(list, &QListWidget::itemActivated, this, &SceneWindow::openTake);
+    return list;
+}
+
+void SceneWindow::openTake(const QListWidgetItem* item) {
+    if (!item) return;
+    const QStringList target = item->data(Qt::UserRole).toStringList();
+    if (target.size() == 3) emit shotWindowRequested(target[0], target[1], target[2]);
+}
+
+void SceneWindow::showTakes() {
+    const SceneTakes takes(*document_.currentProduction(), controller_->sceneUUID());
+    for (auto [list, rows] : {std::pair{shots_, takes.slates()}, std::pair{wildTracks_, takes.wildTracks()}}) {
+        list->clear();
+        for (const SceneTakes::Row& row : rows) {
+            auto* item = new QListWidgetItem(row.text(), list);
+            item->setData(Qt::UserRole, QStringList{row.stripBoardDayUUID, row.windowShotType, row.takeUUID});
+        }
+    }
 }
 
 void SceneWindow::deleteBreakdownItem() {
@@ -488,20 +561,17 @@ void SceneWindow::showTabs() {
     for (const Record& part : SceneScriptParts(production, app_.ui(), uuid).parts())
         scriptParts_->addItem(partText(part));
     characters_->clear();
-    for (const Record& link : production.store().select(QStringLiteral("tblCharacterInScene"),
-                                                        QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {uuid})) {
-        const std::optional<Record> character =
-            production.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID")));
-        if (character) characters_->addItem(character->text(QStringLiteral("characterName")));
-    }
+    for (const Record& character : SceneBreakdown(production, app_.ui(), uuid).charactersOfScene())
+        characters_->addItem(character.text(QStringLiteral("characterName")));
     breakdown_->clear();
     for (const SceneBreakdown::Department& department :
          SceneBreakdown(production, app_.ui(), uuid).departments()) {
         auto* top = new QTreeWidgetItem(breakdown_, {department.title});
         top->setData(0, Qt::UserRole, department.departmentUUID);
-        for (const QString& element : department.elements) {
-            auto* child = new QTreeWidgetItem(top, {element});
-            child->setData(0, Qt::UserRole, element.section(QStringLiteral(" ("), 0, 0));
+        for (qsizetype i = 0; i < department.elements.size(); ++i) {
+            auto* child = new QTreeWidgetItem(top, {department.elements[i]});
+            child->setData(0, Qt::UserRole, department.elements[i].section(QStringLiteral(" ("), 0, 0));
+            child->setData(0, Qt::UserRole + 1, department.links.value(i));
         }
         top->setExpanded(true);
     }
@@ -513,13 +583,7 @@ void SceneWindow::showTabs() {
         item->setData(Qt::UserRole, note.uuid());
         notes_->addItem(item);
     }
-    shots_->clear();
-    for (const Record& link : production.store().select(QStringLiteral("tblShotScene"),
-                                                        QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {uuid})) {
-        const std::optional<Record> shot = production.get(QStringLiteral("tblShot"), link.text(QStringLiteral("shotUUID")));
-        if (shot) shots_->addItem(QStringLiteral("Slate %1 (%2)").arg(shot->text(QStringLiteral("slates")),
-                                                                      shot->text(QStringLiteral("shotType"))));
-    }
+    showTakes();
 }
 
 void SceneWindow::showStopwatch() {

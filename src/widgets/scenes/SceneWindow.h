@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -38,11 +40,18 @@ public:
     QPushButton* button(const QString& name) const;
     QTabWidget* tabs() const { return tabs_; }
     QListWidget* scriptParts() const { return scriptParts_; }
+    QListWidget* shots() const { return shots_; }
+    QListWidget* wildTracks() const { return wildTracks_; }
+    QTreeWidget* breakdown() const { return breakdown_; }
+    // The script comparison window last opened, while it is open.
+    QWidget* scriptChangesWindow() const;
     // Ends the edit of the focused field (closing, moving to another scene).
     void commitEditing();
 
 signals:
     void sceneChanged(const QString& sceneUUID);
+    // A take of the Shots or Wild Tracks tab was opened (double-click, Enter).
+    void shotWindowRequested(const QString& stripBoardDayUUID, const QString& shotType, const QString& takeUUID);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +66,14 @@ private:
     QWidget* createNotesTab();
     QWidget* createBreakdownTab();
     QWidget* createCharactersTab();
+    QListWidget* createTakesTab(const QString& name);
+    void showTakes();
+    void openTake(const QListWidgetItem* item);
+    void showScriptChanges();
+    void enterDialogueNumber();
+    void breakDownScriptPart();
+    void editElement();
+    QString currentScriptPartUUID() const;
     void addElement();
     void deleteBreakdownItem();
     void addCharacter();
@@ -99,6 +116,8 @@ private:
     QListWidget* notes_ = nullptr;
     QComboBox* noteKind_ = nullptr;
     QListWidget* shots_ = nullptr;
+    QListWidget* wildTracks_ = nullptr;
+    QPointer<QWidget> scriptChanges_;
     QWidget* attachmentsTab_ = nullptr;
     AttachmentsView* attachments_ = nullptr;
     QTreeWidget* breakdown_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shots/ShotScriptView.h"
 
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include "model/SettingsKeys.h"
 #include "script/notes/DialogueNoteDrawing.h"
 #include "script/notes/DialogueNotesController.h"
+#include "script/notes/NoteColours.h"
 #include "shots/ModifyNoteDialog.h"
 
 #include "script/lining/CameraLineTypes.h"
@@ -140,6 +142,8 @@ void ShotScriptView::paintNotes(QPainter& painter, const QRect& area) {
     small.setPixelSize(9);
     painter.setFont(small);
     const QString shotUUID = controller_.context().shotUUID;
+    const QColor dialogueColour = colours_ ? colours_->dialogueColor() : NoteColours::defaultDialogueColor();
+    const QColor actionColour = colours_ ? colours_->actionColor() : NoteColours::defaultActionColor();
     for (const ScriptTextView& view : controller_.column().views()) {
         if (!view.frame.translated(left, 0).adjusted(-20, -20, 140, 20).intersects(area)) continue;
         const QString text = partText(view.scriptPartUUID);
@@ -159,8 +163,7 @@ void ShotScriptView::paintNotes(QPainter& painter, const QRect& area) {
             if (note.record.text(QStringLiteral("shotUUID")) == shotUUID) shown << note;
         if (shown.isEmpty()) continue;
         for (const DrawingPrimitive& primitive : DialogueNoteDrawing::draw(view, text, shown, options)) {
-            painter.setPen(QPen(primitive.kind.startsWith(QLatin1String("action:")) ? QColor(30, 90, 200)
-                                                                                     : QColor(200, 40, 40),
+            painter.setPen(QPen(primitive.kind.startsWith(QLatin1String("action:")) ? actionColour : dialogueColour,
                                 1.2));
             if (primitive.isText()) {
                 painter.drawText(primitive.rect.translated(left, 0), Qt::AlignLeft | Qt::AlignVCenter, primitive.text);
@@ -252,7 +255,27 @@ void ShotScriptView::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QStringLiteral("Add Action Note…"), this, [this] { askAndAddNote(int(DialogueNoteKind::Action)); });
     if (!notesAt(selection_.scriptPartUUID, selection_.from, selection_.to).isEmpty())
         menu.addAction(QStringLiteral("Remove Note"), this, [this] { removeNotesOnSelection(); });
+    if (colours_) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Dialogue Note Colour…"), this, [this] { chooseNoteColour(true); });
+        menu.addAction(QStringLiteral("Action Note Colour…"), this, [this] { chooseNoteColour(false); });
+    }
     menu.exec(event->globalPos());
+}
+
+void ShotScriptView::setNoteColours(NoteColours* colours) {
+    colours_ = colours;
+    if (colours_) connect(colours_, &NoteColours::coloursChanged, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+void ShotScriptView::chooseNoteColour(bool dialogue) {
+    const QColor chosen = QColorDialog::getColor(dialogue ? colours_->dialogueColor() : colours_->actionColor(), this,
+                                                 dialogue ? QStringLiteral("Dialogue Note Colour")
+                                                          : QStringLiteral("Action Note Colour"));
+    if (!chosen.isValid()) return;
+    if (dialogue) colours_->setDialogueColor(chosen);
+    else colours_->setActionColor(chosen);
 }
 
 void ShotScriptView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 namespace kestrix {
 
 class DialogueNotesController;
+class NoteColours;
 class ShotScriptViewController;
 struct ScriptTextView;
 
@@ -25,6 +26,8 @@ public:
     // Where the coverage panel starts.
     double coverageLeft() const;
     DialogueNotesController& notes() const { return *notes_; }
+    // The colours the notes are drawn in; the view redraws when they change.
+    void setNoteColours(NoteColours* colours);
 
     // A selection of one part's text, as a drag over the text makes it.
     struct TextSelection {
@@ -57,9 +60,11 @@ private:
     QString partText(const QString& scriptPartUUID) const;
     QList<QString> notesAt(const QString& scriptPartUUID, int from, int to) const;
     void askAndAddNote(int kind);
+    void chooseNoteColour(bool dialogue);
 
     ShotScriptViewController& controller_;
     DialogueNotesController* notes_ = nullptr;
+    NoteColours* colours_ = nullptr;
     TextSelection selection_;
     int anchor_ = -1;
 };

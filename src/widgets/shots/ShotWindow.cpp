@@ -33,6 +33,7 @@
 #include "script/lining/ShotScriptViewController.h"
 #include "shots/CameraLineSelectorDialog.h"
 #include "shots/RollingBanner.h"
+#include "script/notes/NoteColours.h"
 #include "shots/ShotScriptView.h"
 #include "shots/ShotWindowController.h"
 #include "shots/TakeListTable.h"
@@ -206,6 +207,7 @@ QWidget* ShotWindow::createScriptPanel() {
     auto* scroll = new QScrollArea(panel);
     scroll->setObjectName(QStringLiteral("scriptScroll"));
     scriptView_ = new ShotScriptView(*script_, scroll);
+    scriptView_->setNoteColours(new NoteColours(app_.defaults(), app_.notifications(), scriptView_));
     scroll->setWidget(scriptView_);
     scroll->setWidgetResizable(false);
     layout->addWidget(scroll, 1);

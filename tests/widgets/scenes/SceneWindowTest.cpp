@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -104,6 +106,52 @@ TEST_F(SceneWindowTest, ARefusedLengthShowsTheStoredLengthAgain) {
     EXPECT_EQ(pages->text(), before);
     ASSERT_TRUE(ui.last());
     EXPECT_EQ(ui.last()->title, QStringLiteral("Length"));
+}
+
+TEST_F(SceneWindowTest, ATakeOfTheShotsOrWildTracksTabOpensTheShotWindowOnIt) {
+    window->sceneLists()->button(QStringLiteral("sceneAdd"))->click();
+    const QString uuid = onlySceneUUID();
+    Production& production = *window->document().currentProduction();
+    QStringList takes;
+    for (const QString& type : {QStringLiteral("Regular"), QStringLiteral("Wild Track")}) {
+        Record shot = production.newRecord(QStringLiteral("tblShot"));
+        shot.setValue(QStringLiteral("slates"), QStringLiteral("14"));
+        shot.setValue(QStringLiteral("shotType"), type);
+        shot.setValue(QStringLiteral("stripBoardDayUUID"), QStringLiteral("day-2"));
+        production.insert(shot);
+        Record link = production.newRecord(QStringLiteral("tblShotScene"));
+        link.setValue(QStringLiteral("shotUUID"), shot.uuid());
+        link.setValue(QStringLiteral("sceneUUID"), uuid);
+        production.insert(link);
+        Record take = production.newRecord(QStringLiteral("tblTake"));
+        take.setValue(QStringLiteral("shotUUID"), shot.uuid());
+        take.setValue(QStringLiteral("takeNumber"), 1);
+        production.insert(take);
+        takes << take.uuid();
+    }
+    window->closeSceneWindow(uuid);
+    window->sceneListsController().sceneEdit(0);
+    SceneWindow* scene = window->sceneWindow(uuid);
+    ASSERT_TRUE(scene);
+    QSignalSpy opened(scene, &SceneWindow::shotWindowRequested);
+    ASSERT_EQ(scene->shots()->count(), 1);
+    ASSERT_EQ(scene->wildTracks()->count(), 1);
+    for (QListWidget* list : {scene->shots(), scene->wildTracks()}) {
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], (QVariantList{QStringLiteral("day-2"), QStringLiteral("SHOT"), takes[0]}));
+    EXPECT_EQ(opened[1], (QVariantList{QStringLiteral("day-2"), QStringLiteral("Wild Track"), takes[1]}));
+}
+
+TEST_F(SceneWindowTest, TheChangesButtonOpensTheScenesScriptComparison) {
+    window->sceneLists()->button(QStringLiteral("sceneAdd"))->click();
+    SceneWindow* scene = window->sceneWindow(onlySceneUUID());
+    ASSERT_TRUE(scene);
+    scene->button(QStringLiteral("showScriptChanges"))->click();
+    ASSERT_TRUE(scene->scriptChangesWindow());
+    EXPECT_TRUE(scene->scriptChangesWindow()->windowTitle().endsWith(QStringLiteral(" - Script Changes")));
 }
 
 }  // namespace

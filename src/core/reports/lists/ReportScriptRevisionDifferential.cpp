@@ -2,6 +2,7 @@
 
 #include "measures/MeasureText.h"
 #include "model/Production.h"
+#include "script/import/ScriptQueries.h"
 
 namespace kestrix {
 
@@ -90,16 +91,15 @@ ReportScriptRevisionDifferential::ReportScriptRevisionDifferential(Production& p
 // previous revision or before it.
 std::optional<Record> ReportScriptRevisionDifferential::previousVersionOfScene(const Record& scene, int thisImportOrder,
                                                                                int previousImportOrder) const {
-    const QList<Record> versions = production()->store().select(
-        QStringLiteral("tblScene"),
-        QStringLiteral("episodeUUID = ? AND UPPER(TRIM(sceneNumber)) = UPPER(TRIM(?)) AND sceneUUID <> ? AND DeletedFlag = 0 AND "
-                       "scriptRevisionUUID IN (SELECT scriptRevisionUUID FROM tblScriptRevision WHERE importOrder <= ? AND "
-                       "importOrder < ? AND DeletedFlag = 0)"),
-        {episodeUUID_, scene.text(QStringLiteral("sceneNumber")), scene.uuid(), previousImportOrder, thisImportOrder},
-        QStringLiteral("(SELECT importOrder FROM tblScriptRevision r WHERE r.scriptRevisionUUID = tblScene.scriptRevisionUUID) DESC, "
-                       "rowid DESC LIMIT 1"));
-    if (versions.isEmpty()) return std::nullopt;
-    return versions.first();
+    Production& production = *this->production();
+    for (const Record& version : ScriptQueries(production, episodeUUID_).earlierVersionsOfScene(scene)) {
+        const std::optional<Record> revision =
+            production.get(QStringLiteral("tblScriptRevision"), version.text(QStringLiteral("scriptRevisionUUID")));
+        if (!revision || revision->integer(QStringLiteral("DeletedFlag")) != 0) continue;
+        const int order = int(revision->integer(QStringLiteral("importOrder")));
+        if (order <= previousImportOrder && order < thisImportOrder) return version;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kestrix

@@ -56,7 +56,13 @@ std::optional<Record> ScriptQueries::currentVersionOfScene(const QString& sceneN
 }
 
 std::optional<Record> ScriptQueries::previousVersionOfScene(const Record& scene) const {
-    const QList<Record> found = store().select(
+    const QList<Record> found = earlierVersionsOfScene(scene);
+    if (found.isEmpty()) return std::nullopt;
+    return found.first();
+}
+
+QList<Record> ScriptQueries::earlierVersionsOfScene(const Record& scene) const {
+    return store().select(
         kScene,
         QStringLiteral("upper(sceneNumber) = upper(?) AND currentVersionFlag = 0 AND wishListFlag = 0 AND "
                        "DeletedFlag = 0 AND scriptRevisionUUID <> ?") +
@@ -64,8 +70,6 @@ std::optional<Record> ScriptQueries::previousVersionOfScene(const Record& scene)
         withEpisode({scene.text(column("sceneNumber")), scene.text(column("scriptRevisionUUID"))}),
         QStringLiteral("(SELECT importOrder FROM tblScriptRevision r WHERE r.scriptRevisionUUID = "
                        "tblScene.scriptRevisionUUID) DESC, rowid DESC"));
-    if (found.isEmpty()) return std::nullopt;
-    return found.first();
 }
 
 QList<Record> ScriptQueries::scriptParts(const QString& sceneUUID) const {

@@ -30,6 +30,8 @@ public:
     std::optional<Record> currentVersionOfScene(const QString& sceneNumber) const;
     // The latest version of the scene's number made before its revision.
     std::optional<Record> previousVersionOfScene(const Record& scene) const;
+    // Every earlier version of the scene's number, the latest first.
+    QList<Record> earlierVersionsOfScene(const Record& scene) const;
     QList<Record> scriptParts(const QString& sceneUUID) const;
     QList<Record> charactersInScene(const QString& sceneUUID) const;
     bool anyCameraLinesForSceneUUID(const QString& sceneUUID) const;

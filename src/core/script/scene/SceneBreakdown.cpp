@@ -52,6 +52,15 @@ std::optional<Record> SceneBreakdown::departmentTitled(const QString& title) con
     return std::nullopt;
 }
 
+QList<std::pair<QString, QString>> SceneBreakdown::departmentChoices() const {
+    QList<std::pair<QString, QString>> choices;
+    for (const Record& department : production_.store().select(QStringLiteral("tblDepartment"),
+                                                               QStringLiteral("DeletedFlag = 0"), {},
+                                                               QStringLiteral("sortOrder, title")))
+        choices.append({department.uuid(), department.text(kTitle)});
+    return choices;
+}
+
 QList<SceneBreakdown::Department> SceneBreakdown::departments() const {
     QList<Department> list;
     const QString strip = stripUUID();
@@ -60,7 +69,7 @@ QList<SceneBreakdown::Department> SceneBreakdown::departments() const {
              QStringLiteral("tblStripDepartment"), QStringLiteral("stripUUID = ?") + kLive, {strip}, QStringLiteral("rowid"))) {
         const QString departmentUUID = stripDepartment.text(QStringLiteral("departmentUUID"));
         const std::optional<Record> department = production_.get(QStringLiteral("tblDepartment"), departmentUUID);
-        Department entry{departmentUUID, department ? department->text(kTitle) : QString(), {}};
+        Department entry{departmentUUID, department ? department->text(kTitle) : QString(), {}, {}};
         for (const Record& link : production_.store().select(QStringLiteral("tblStripDepartmentElement"),
                                                              QStringLiteral("stripDepartmentUUID = ?") + kLive,
                                                              {stripDepartment.uuid()}, QStringLiteral("rowid"))) {
@@ -72,6 +81,7 @@ QList<SceneBreakdown::Department> SceneBreakdown::departments() const {
             entry.elements << (character ? QStringLiteral("%1 (%2)").arg(element->text(kTitle),
                                                                           character->text(QStringLiteral("characterName")))
                                          : element->text(kTitle));
+            entry.links << link.uuid();
         }
         list << entry;
     }
@@ -158,8 +168,72 @@ Record SceneBreakdown::stripDepartmentFor(const QString& strip, const QString& d
     return stripDepartment;
 }
 
+Record SceneBreakdown::elementLinkFor(const Record& stripDepartment, const Record& element, const QString& characterUUID) {
+    const QList<Record> found = production_.store().select(
+        QStringLiteral("tblStripDepartmentElement"),
+        QStringLiteral("stripDepartmentUUID = ? AND elementUUID = ? AND characterUUID = ?") + kLive,
+        {stripDepartment.uuid(), element.uuid(), characterUUID});
+    if (!found.isEmpty()) return found.first();
+    Record link = production_.newRecord(QStringLiteral("tblStripDepartmentElement"));
+    link.setValue(QStringLiteral("stripDepartmentUUID"), stripDepartment.uuid());
+    link.setValue(QStringLiteral("elementUUID"), element.uuid());
+    link.setValue(QStringLiteral("characterUUID"), characterUUID);
+    if (production_.currentUser())
+        link.setValue(QStringLiteral("stripDepartmentElementOwnerUUID"), production_.currentUser()->uuid());
+    production_.insert(link);
+    return link;
+}
+
+QString SceneBreakdown::selectedText(const ScriptSelection& selection) const {
+    const std::optional<Record> part = production_.get(QStringLiteral("tblScriptPart"), selection.scriptPartUUID);
+    if (!part || selection.isEmpty()) return {};
+    return part->text(QStringLiteral("scriptText")).mid(selection.location, selection.length);
+}
+
+void SceneBreakdown::tieToScript(const QString& strip, const Record& element, const Record& link,
+                                 const ScriptSelection& selection) {
+    const QString text = selectedText(selection);
+    RecordStore& store = production_.store();
+    if (store.count(QStringLiteral("tblElementScriptPart"),
+                    QStringLiteral("elementUUID = ? AND scriptPartUUID = ? AND rangeLocation = ? AND rangeLength = ?") + kLive,
+                    {element.uuid(), selection.scriptPartUUID, selection.location, selection.length}) == 0) {
+        Record elementPart = production_.newRecord(QStringLiteral("tblElementScriptPart"));
+        elementPart.setValue(QStringLiteral("elementUUID"), element.uuid());
+        elementPart.setValue(QStringLiteral("scriptPartUUID"), selection.scriptPartUUID);
+        elementPart.setValue(QStringLiteral("rangeLocation"), selection.location);
+        elementPart.setValue(QStringLiteral("rangeLength"), selection.length);
+        elementPart.setValue(QStringLiteral("selectedText"), text);
+        production_.insert(elementPart);
+    }
+    const QList<Record> stripParts = store.select(
+        QStringLiteral("tblStripScriptPart"),
+        QStringLiteral("stripUUID = ? AND scriptPartUUID = ? AND stripDepartmentElementUUID = ?") + kLive,
+        {strip, selection.scriptPartUUID, link.uuid()});
+    QString stripPartUUID;
+    if (stripParts.isEmpty()) {
+        Record stripPart = production_.newRecord(QStringLiteral("tblStripScriptPart"));
+        stripPart.setValue(QStringLiteral("stripUUID"), strip);
+        stripPart.setValue(QStringLiteral("scriptPartUUID"), selection.scriptPartUUID);
+        stripPart.setValue(QStringLiteral("stripDepartmentElementUUID"), link.uuid());
+        production_.insert(stripPart);
+        stripPartUUID = stripPart.uuid();
+    } else {
+        stripPartUUID = stripParts.first().uuid();
+    }
+    if (store.count(QStringLiteral("tblStripScriptPartSelection"),
+                    QStringLiteral("stripScriptPartUUID = ? AND rangeLocation = ? AND rangeLength = ?") + kLive,
+                    {stripPartUUID, selection.location, selection.length}) > 0)
+        return;
+    Record stripSelection = production_.newRecord(QStringLiteral("tblStripScriptPartSelection"));
+    stripSelection.setValue(QStringLiteral("stripScriptPartUUID"), stripPartUUID);
+    stripSelection.setValue(QStringLiteral("rangeLocation"), selection.location);
+    stripSelection.setValue(QStringLiteral("rangeLength"), selection.length);
+    stripSelection.setValue(QStringLiteral("selectedText"), text);
+    production_.insert(stripSelection);
+}
+
 bool SceneBreakdown::addElements(const QString& entry, const QStringList& departmentUUIDs, const QString& characterUUID,
-                                 std::optional<bool> asOne) {
+                                 std::optional<bool> asOne, const ScriptSelection& selection) {
     QStringList titles;
     if (asOne.value_or(saveMultipleItemsAsOneElement())) {
         if (!entry.trimmed().isEmpty()) titles << entry.trimmed();
@@ -175,27 +249,46 @@ bool SceneBreakdown::addElements(const QString& entry, const QStringList& depart
         ui_.alert(QStringLiteral("Save Element"), QStringLiteral("Please select at least one department."), {kOK});
         return false;
     }
+    if (!selection.isEmpty() && selectedText(selection).isEmpty()) {
+        ui_.alert(QStringLiteral("Save Element"), QStringLiteral("The selected text is not in this scene's script."), {kOK});
+        return false;
+    }
     Transaction transaction(production_.database());
     const QString strip = makeStrip();
     for (const QString& title : titles)
         for (const QString& departmentUUID : departmentUUIDs) {
             const Record element = elementFor(title, departmentUUID);
-            const Record stripDepartment = stripDepartmentFor(strip, departmentUUID);
-            if (production_.store().count(
-                    QStringLiteral("tblStripDepartmentElement"),
-                    QStringLiteral("stripDepartmentUUID = ? AND elementUUID = ? AND characterUUID = ?") + kLive,
-                    {stripDepartment.uuid(), element.uuid(), characterUUID}) > 0)
-                continue;
-            Record link = production_.newRecord(QStringLiteral("tblStripDepartmentElement"));
-            link.setValue(QStringLiteral("stripDepartmentUUID"), stripDepartment.uuid());
-            link.setValue(QStringLiteral("elementUUID"), element.uuid());
-            link.setValue(QStringLiteral("characterUUID"), characterUUID);
-            if (production_.currentUser())
-                link.setValue(QStringLiteral("stripDepartmentElementOwnerUUID"), production_.currentUser()->uuid());
-            production_.insert(link);
+            const Record link = elementLinkFor(stripDepartmentFor(strip, departmentUUID), element, characterUUID);
+            if (!selection.isEmpty()) tieToScript(strip, element, link, selection);
         }
     transaction.commit();
     return true;
+}
+
+void SceneBreakdown::setSaveMultipleItemsAsOneElement(bool asOne) {
+    production_.setSettingValue(asOne ? QStringLiteral("Y") : QStringLiteral("N"),
+                                QStringLiteral("KESTRIXSaveMultipleItemsAsOneElement"));
+}
+
+QList<Record> SceneBreakdown::charactersOfScene() const {
+    QList<Record> characters;
+    for (const Record& link : production_.store().select(QStringLiteral("tblCharacterInScene"),
+                                                         QStringLiteral("sceneUUID = ?") + kLive, {sceneUUID_},
+                                                         QStringLiteral("rowid")))
+        if (const std::optional<Record> character =
+                production_.get(QStringLiteral("tblCharacter"), link.text(QStringLiteral("characterUUID"))))
+            characters << *character;
+    return characters;
+}
+
+QList<Record> SceneBreakdown::elementLinks(const QString& departmentUUID) const {
+    const QString strip = stripUUID();
+    if (strip.isEmpty()) return {};
+    return production_.store().select(
+        QStringLiteral("tblStripDepartmentElement"),
+        QStringLiteral("stripDepartmentUUID IN (SELECT stripDepartmentUUID FROM tblStripDepartment WHERE "
+                       "stripUUID = ? AND departmentUUID = ? AND DeletedFlag = 0)") + kLive,
+        {strip, departmentUUID}, QStringLiteral("rowid"));
 }
 
 bool SceneBreakdown::deleteElement(const QString& departmentUUID, const QString& title) {

@@ -3,6 +3,8 @@
 #include "../scene/SceneWindowFixture.h"
 #include "script/notes/DialogueNoteDrawing.h"
 #include "script/notes/DialogueNotesController.h"
+#include "script/notes/DialogueNumberEntryWindowController.h"
+#include "script/notes/NoteColours.h"
 #include "ui/Messages.h"
 
 namespace kestrix::test {
@@ -142,6 +144,31 @@ TEST_F(DialogueNotesTest, NotesAreDrawnOverTheirWordsAndHiddenOnesAreNot) {
     hidden.showDialogueChanges = false;
     hidden.showActionNotes = false;
     EXPECT_TRUE(DialogueNoteDrawing::draw(view, speechText, notes.notesOfScriptPart(speechUUID), hidden).isEmpty());
+}
+
+TEST_F(DialogueNotesTest, ATypedDialogueNumberIsTrimmedAndAnEmptyOneIsNotSaved) {
+    DialogueNumberEntryWindowController entry(production(), speechUUID);
+    EXPECT_EQ(entry.ok(u"   \n"_s), std::nullopt);
+    EXPECT_EQ(production().get(u"tblScriptPart"_s, speechUUID)->text(u"dialogueNumber"_s), QString());
+    EXPECT_EQ(entry.ok(u"  12A "_s), 1);
+    EXPECT_EQ(production().get(u"tblScriptPart"_s, speechUUID)->text(u"dialogueNumber"_s), u"12A"_s);
+    EXPECT_EQ(DialogueNumberEntryWindowController(production(), speechUUID).dialogueNumber(), u"12A"_s);
+    EXPECT_EQ(entry.cancel(), 0);
+}
+
+TEST_F(DialogueNotesTest, AColourChosenInOneWindowReachesEveryOpenWindow) {
+    NoteColours chooser(env.defaults, env.notifications);
+    NoteColours openWindow(env.defaults, env.notifications);
+    EXPECT_EQ(openWindow.dialogueColor(), NoteColours::defaultDialogueColor());
+    int redraws = 0;
+    QObject::connect(&openWindow, &NoteColours::coloursChanged, [&] { ++redraws; });
+    chooser.setDialogueColor(QColor(u"#008000"_s));
+    chooser.setActionColor(QColor(u"#ff8800"_s));
+    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(openWindow.dialogueColor(), QColor(u"#008000"_s));
+    EXPECT_EQ(openWindow.actionColor(), QColor(u"#ff8800"_s));
+    chooser.setActionColor(QColor());
+    EXPECT_EQ(openWindow.actionColor(), NoteColours::defaultActionColor());
 }
 
 }  // namespace
