@@ -136,6 +136,70 @@ TEST_F(PhotoTest, RemovingTheOnlyRepresentativeLeavesAnEmptyListWithoutSelection
     EXPECT_EQ(window.photos().size(), 1);  // unlinked from the scene, still the take's
 }
 
+// Scene windows show the photos representing their scenes: one scene, several
+// scenes typed by number, or the other setups of a take's scenes.
+TEST_F(PhotoTest, SceneWindowsShowThePhotosRepresentingTheirScenes) {
+    auto addScene = [this](const QString& number) {
+        Record scene = production().newRecord(QStringLiteral("tblScene"));
+        scene.setValue(QStringLiteral("sceneNumber"), number);
+        scene.setValue(QStringLiteral("episodeUUID"), QString());
+        for (const char* flag : {"currentVersionFlag", "includedFlag"}) scene.setValue(QString::fromLatin1(flag), 1);
+        production().insert(scene);
+        return scene.uuid();
+    };
+    auto addSetup = [this](const QString& slate, const QStringList& scenes) {
+        Record shot = production().newRecord(QStringLiteral("tblShot"));
+        shot.setValue(QStringLiteral("slates"), slate);
+        production().insert(shot);
+        for (const QString& scene : scenes) {
+            Record link = production().newRecord(QStringLiteral("tblShotScene"));
+            link.setValue(QStringLiteral("shotUUID"), shot.uuid());
+            link.setValue(QStringLiteral("sceneUUID"), scene);
+            production().insert(link);
+        }
+        Record take = production().newRecord(QStringLiteral("tblTake"));
+        take.setValue(QStringLiteral("shotUUID"), shot.uuid());
+        take.setValue(QStringLiteral("takeNumber"), 1);
+        production().insert(take);
+        return take.uuid();
+    };
+    const QString five = addScene(QStringLiteral("5"));
+    const QString six = addScene(QStringLiteral("6"));
+    const QString wideTake = addSetup(QStringLiteral("5A"), {five});
+    const QString closeTake = addSetup(QStringLiteral("5B"), {five});
+    const QString sixTake = addSetup(QStringLiteral("6A"), {six});
+    takeUUID = wideTake;
+    const QString wide = addPhoto(true, 50);
+    takeUUID = closeTake;
+    const QString close = addPhoto(true, 60);
+    addPhoto(false, 70);
+    takeUUID = sixTake;
+    const QString sixPhoto = addPhoto(true, 80);
+    auto uuids = [](const QList<TakePhoto>& photos) {
+        QStringList list;
+        for (const TakePhoto& photo : photos) list << photo.uuid;
+        return list;
+    };
+
+    QStringList unknown;
+    const QStringList scenes =
+        RepPhotosWindowController::sceneUUIDsForNumbers(production(), QString(), QStringLiteral(" 6, 5 ,99,, 5"), unknown);
+    EXPECT_EQ(scenes, QStringList({six, five}));
+    EXPECT_EQ(unknown, QStringList({QStringLiteral("99")}));
+
+    auto both = RepPhotosWindowController::forScenes(production(), env.ui, env.notifications, scenes);
+    EXPECT_EQ(both.windowTitle(), QStringLiteral("Photos: Circle Take Photos for Scenes: 6, 5"));
+    EXPECT_EQ(uuids(both.photos()), QStringList({sixPhoto, wide, close}));
+    EXPECT_EQ(both.listTitle(), QStringLiteral("Representative for Scene"));
+    both.showAllPhotos(true);
+    EXPECT_EQ(both.photos().size(), 4);
+    EXPECT_EQ(both.listTitle(), QStringLiteral("Additional Photos"));
+
+    auto others = RepPhotosWindowController::forOtherShotsOfScenesInTake(production(), env.ui, env.notifications, wideTake);
+    EXPECT_EQ(others.windowTitle(), QStringLiteral("Photos: Circle Take Photos for Scene: 5"));
+    EXPECT_EQ(uuids(others.photos()), QStringList({close}));
+}
+
 TEST_F(PhotoTest, DiscardAsksThenDeletesThePhotoAndItsPicture) {
     const QString uuid = addPhoto(false);
     auto window = RepPhotosWindowController::forTake(production(), env.ui, env.notifications, takeUUID);

@@ -6,6 +6,7 @@
 #include "model/SqliteDatabase.h"
 #include "model/Production.h"
 #include "photos/PhotoAdjustments.h"
+#include "shots/ShotQueries.h"
 #include "ui/NotificationCenter.h"
 #include "ui/UserInterface.h"
 
@@ -25,15 +26,26 @@ QStringList uuidsOf(const QList<Record>& records, const QString& column) {
 
 RepPhotosWindowController::RepPhotosWindowController(Production& production, UserInterface& ui,
                                                      NotificationCenter& notifications, Scope scope,
-                                                     const QString& subjectUUID)
+                                                     const QString& subjectUUID, const QStringList& sceneUUIDs)
     : production_(production), ui_(ui), notifications_(notifications), scope_(scope), subjectUUID_(subjectUUID),
-      store_(production) {
+      sceneUUIDs_(sceneUUIDs), store_(production) {
     keepSelectionInList();
 }
 
 RepPhotosWindowController RepPhotosWindowController::forTake(Production& production, UserInterface& ui,
                                                              NotificationCenter& notifications, const QString& takeUUID) {
     return {production, ui, notifications, Scope::Take, takeUUID};
+}
+
+RepPhotosWindowController RepPhotosWindowController::forOtherShotsOfScenesInTake(Production& production,
+                                                                                 UserInterface& ui,
+                                                                                 NotificationCenter& notifications,
+                                                                                 const QString& takeUUID) {
+    const std::optional<Record> take = production.get(QStringLiteral("tblTake"), takeUUID);
+    const QList<Record> shotScenes =
+        take ? ShotQueries(production).shotScenes(take->text(QStringLiteral("shotUUID"))) : QList<Record>();
+    return {production, ui, notifications, Scope::OtherShotsOfTakeScenes, takeUUID,
+            uuidsOf(shotScenes, QStringLiteral("sceneUUID"))};
 }
 
 RepPhotosWindowController RepPhotosWindowController::forShot(Production& production, UserInterface& ui,
@@ -43,7 +55,27 @@ RepPhotosWindowController RepPhotosWindowController::forShot(Production& product
 
 RepPhotosWindowController RepPhotosWindowController::forScene(Production& production, UserInterface& ui,
                                                               NotificationCenter& notifications, const QString& sceneUUID) {
-    return {production, ui, notifications, Scope::Scene, sceneUUID};
+    return {production, ui, notifications, Scope::Scene, sceneUUID, {sceneUUID}};
+}
+
+RepPhotosWindowController RepPhotosWindowController::forScenes(Production& production, UserInterface& ui,
+                                                               NotificationCenter& notifications,
+                                                               const QStringList& sceneUUIDs) {
+    return {production, ui, notifications, Scope::Scenes, {}, sceneUUIDs};
+}
+
+QStringList RepPhotosWindowController::sceneUUIDsForNumbers(Production& production, const QString& episodeUUID,
+                                                            const QString& numbers, QStringList& unknown) {
+    QStringList scenes;
+    const ShotQueries queries(production);
+    for (const QString& typed : numbers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString number = typed.trimmed().toUpper();
+        if (number.isEmpty()) continue;
+        const std::optional<Record> scene = queries.currentSceneForNumber(episodeUUID, number);
+        if (!scene) unknown << number;
+        else if (!scenes.contains(scene->uuid())) scenes << scene->uuid();
+    }
+    return scenes;
 }
 
 RepPhotosWindowController RepPhotosWindowController::forDay(Production& production, UserInterface& ui,
@@ -73,13 +105,44 @@ QString RepPhotosWindowController::windowTitle() const {
     switch (scope_) {
         case Scope::Take: return titled(QStringLiteral("Photos for Slate %1").arg(slateColonTake(subjectUUID_)));
         case Scope::Shot: return titled(QStringLiteral("Photos for Slate %1").arg(field(QStringLiteral("tblShot"), QStringLiteral("slates"))));
+        case Scope::OtherShotsOfTakeScenes:
         case Scope::Scene:
-            return titled(QStringLiteral("Circle Take Photos for Scene: %1")
-                              .arg(field(QStringLiteral("tblScene"), QStringLiteral("sceneNumber"))));
+        case Scope::Scenes: return scenesTitle();
         case Scope::Day:
             return titled(QStringLiteral("Photos of %1").arg(field(QStringLiteral("tblStripBoardDay"), QStringLiteral("title"))));
     }
     return titled(kTitle);
+}
+
+QString RepPhotosWindowController::scenesTitle() const {
+    QStringList numbers;
+    for (const QString& scene : sceneUUIDs_) {
+        const std::optional<Record> record = production_.get(QStringLiteral("tblScene"), scene);
+        if (record) numbers << record->text(QStringLiteral("sceneNumber"));
+    }
+    if (numbers.size() == 1) return titled(QStringLiteral("Circle Take Photos for Scene: %1").arg(numbers.first()));
+    return titled(QStringLiteral("Circle Take Photos for Scenes: %1").arg(numbers.join(QStringLiteral(", "))));
+}
+
+QString RepPhotosWindowController::listTitle() const {
+    return showAll_ ? QStringLiteral("Additional Photos") : QStringLiteral("Representative for Scene");
+}
+
+bool RepPhotosWindowController::showsScenes() const {
+    return scope_ == Scope::Scene || scope_ == Scope::Scenes || scope_ == Scope::OtherShotsOfTakeScenes;
+}
+
+// The setups covering any of the shown scenes, each once, in the order first met.
+QStringList RepPhotosWindowController::shotUUIDsOfScenes() const {
+    QStringList shots;
+    for (const QString& scene : sceneUUIDs_)
+        for (const QString& shot :
+             uuidsOf(production_.store().select(QStringLiteral("tblShotScene"),
+                                                QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {scene},
+                                                QStringLiteral("rowid")),
+                     QStringLiteral("shotUUID")))
+            if (!shots.contains(shot)) shots << shot;
+    return shots;
 }
 
 QStringList RepPhotosWindowController::takeUUIDs() const {
@@ -96,10 +159,13 @@ QStringList RepPhotosWindowController::takeUUIDs() const {
         case Scope::Take: return {subjectUUID_};
         case Scope::Shot: return takesOfShots({subjectUUID_});
         case Scope::Scene:
-            return takesOfShots(uuidsOf(records.select(QStringLiteral("tblShotScene"),
-                                                       QStringLiteral("sceneUUID = ? AND DeletedFlag = 0"), {subjectUUID_},
-                                                       QStringLiteral("rowid")),
-                                        QStringLiteral("shotUUID")));
+        case Scope::Scenes: return takesOfShots(shotUUIDsOfScenes());
+        case Scope::OtherShotsOfTakeScenes: {
+            const std::optional<Record> take = production_.get(QStringLiteral("tblTake"), subjectUUID_);
+            QStringList shots = shotUUIDsOfScenes();
+            if (take) shots.removeAll(take->text(QStringLiteral("shotUUID")));
+            return takesOfShots(shots);
+        }
         case Scope::Day:
             return takesOfShots(uuidsOf(records.select(QStringLiteral("tblShot"),
                                                        QStringLiteral("stripBoardDayUUID = ? AND DeletedFlag = 0"),
@@ -113,7 +179,7 @@ QList<TakePhoto> RepPhotosWindowController::photos() const {
     QList<TakePhoto> shown;
     for (const QString& take : takeUUIDs())
         for (const TakePhoto& photo : store_.photosOfTake(take))
-            if (showAll_ || (photo.representative && (scope_ != Scope::Scene || photo.sceneUUID == subjectUUID_)))
+            if (showAll_ || (photo.representative && (!showsScenes() || sceneUUIDs_.contains(photo.sceneUUID))))
                 shown.append(photo);
     return shown;
 }

@@ -16,24 +16,39 @@ class NotificationCenter;
 class Production;
 class UserInterface;
 
-// The representative-photos window of a take, a setup, a scene or a shoot
-// day: the representative photos (or all of them), marking and unmarking,
-// discarding, comparing two, and night mode. Every change posts RepPhotosChanged.
+// The representative-photos window of a take, the other setups of a take's
+// scenes, a setup, a scene, several scenes or a shoot day: the representative
+// photos (or all of them), marking and unmarking, discarding, comparing two,
+// and night mode. Every change posts RepPhotosChanged.
 class RepPhotosWindowController {
 public:
-    enum class Scope { Take, Shot, Scene, Day };
+    enum class Scope { Take, OtherShotsOfTakeScenes, Shot, Scene, Scenes, Day };
 
     static RepPhotosWindowController forTake(Production& production, UserInterface& ui, NotificationCenter& notifications,
                                              const QString& takeUUID);
+    // The photos of the other setups that cover the scenes of the take's setup.
+    static RepPhotosWindowController forOtherShotsOfScenesInTake(Production& production, UserInterface& ui,
+                                                                 NotificationCenter& notifications,
+                                                                 const QString& takeUUID);
     static RepPhotosWindowController forShot(Production& production, UserInterface& ui, NotificationCenter& notifications,
                                              const QString& shotUUID);
     static RepPhotosWindowController forScene(Production& production, UserInterface& ui,
                                               NotificationCenter& notifications, const QString& sceneUUID);
+    static RepPhotosWindowController forScenes(Production& production, UserInterface& ui,
+                                               NotificationCenter& notifications, const QStringList& sceneUUIDs);
     static RepPhotosWindowController forDay(Production& production, UserInterface& ui, NotificationCenter& notifications,
                                             const QString& stripBoardDayUUID);
 
+    // The scenes "12, 14A" of an episode ("" for none), in the order typed;
+    // numbers that name no scene are put in unknown.
+    static QStringList sceneUUIDsForNumbers(Production& production, const QString& episodeUUID, const QString& numbers,
+                                            QStringList& unknown);
+
     // Titles begin with the production file's name.
     QString windowTitle() const;
+    // "Representative for Scene" over the representative photos, "Additional
+    // Photos" over every photo.
+    QString listTitle() const;
     Production& production() const { return production_; }
     // The representative photos, or every photo when showAllPhotos is on.
     QList<TakePhoto> photos() const;
@@ -66,8 +81,11 @@ public:
 
 private:
     RepPhotosWindowController(Production& production, UserInterface& ui, NotificationCenter& notifications, Scope scope,
-                              const QString& subjectUUID);
+                              const QString& subjectUUID, const QStringList& sceneUUIDs = {});
     QStringList takeUUIDs() const;
+    QStringList shotUUIDsOfScenes() const;
+    QString scenesTitle() const;
+    bool showsScenes() const;
     QString titled(const QString& title) const;
     void changed(const QString& takeUUID);
     void keepSelectionInList();
@@ -77,6 +95,7 @@ private:
     NotificationCenter& notifications_;
     Scope scope_;
     QString subjectUUID_;
+    QStringList sceneUUIDs_;  // the scenes whose representative photos are shown
     TakePhotoStore store_;
     bool showAll_ = false;
     bool nightMode_ = false;

@@ -75,12 +75,16 @@ PhotoNavigatorWindow::PhotoNavigatorWindow(Production& production, AppController
     count_ = new QLabel(right);
     draw_ = new QPushButton(QStringLiteral("Draw…"), right);
     takePhotos_ = new QPushButton(QStringLiteral("Photos of Take…"), right);
+    otherSetups_ = new QPushButton(QStringLiteral("Other Setups of Its Scenes…"), right);
+    otherSetups_->setObjectName(QStringLiteral("otherSetups"));
+    otherSetups_->setToolTip(QStringLiteral("The representative photos of the other setups that cover this take's scenes"));
     buttons->addWidget(previous_);
     buttons->addWidget(next_);
     buttons->addWidget(count_);
     buttons->addStretch(1);
     buttons->addWidget(draw_);
     buttons->addWidget(takePhotos_);
+    buttons->addWidget(otherSetups_);
     rightLayout->addLayout(buttons);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 640});
@@ -111,10 +115,13 @@ PhotoNavigatorWindow::PhotoNavigatorWindow(Production& production, AppController
     connect(takePhotos_, &QPushButton::clicked, this, [this] {
         const auto take = controller_->selectedTake();
         if (!take) return;
-        auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(RepPhotosWindowController::forTake(
-                                               production_, app_.ui(), app_.notifications(), *take)),
-                                           app_, this);
-        window->show();
+        openRepPhotos(RepPhotosWindowController::forTake(production_, app_.ui(), app_.notifications(), *take));
+    });
+    connect(otherSetups_, &QPushButton::clicked, this, [this] {
+        const auto take = controller_->selectedTake();
+        if (!take) return;
+        openRepPhotos(RepPhotosWindowController::forOtherShotsOfScenesInTake(production_, app_.ui(),
+                                                                             app_.notifications(), *take));
     });
     connect(&app.notifications(), &NotificationCenter::posted, this, [this](const QString& name) {
         if (name != QLatin1String(notifications::RepPhotosChanged)) return;
@@ -126,6 +133,11 @@ PhotoNavigatorWindow::PhotoNavigatorWindow(Production& production, AppController
 }
 
 PhotoNavigatorWindow::~PhotoNavigatorWindow() = default;
+
+void PhotoNavigatorWindow::openRepPhotos(RepPhotosWindowController controller) {
+    auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(std::move(controller)), app_, this);
+    window->show();
+}
 
 void PhotoNavigatorWindow::reload() {
     const QSignalBlocker blocker(slates_);

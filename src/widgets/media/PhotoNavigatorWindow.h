@@ -12,6 +12,7 @@ namespace kestrix {
 
 class AppController;
 class PhotoNavigatorWindowController;
+class RepPhotosWindowController;
 class Production;
 
 // The photo navigator: slates and takes with photos on the left, the take's
@@ -32,6 +33,7 @@ private:
     void reload();
     void showTake();
     void showPhoto();
+    void openRepPhotos(RepPhotosWindowController controller);
 
     Production& production_;
     AppController& app_;
@@ -45,6 +47,7 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* draw_ = nullptr;
     QPushButton* takePhotos_ = nullptr;
+    QPushButton* otherSetups_ = nullptr;
 };
 
 }  // namespace kestrix

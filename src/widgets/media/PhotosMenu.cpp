@@ -20,6 +20,8 @@ PhotosMenu::PhotosMenu(Document& document, AppController& app, SelectedScene sel
     addSeparator();
     connect(addCommand(QStringLiteral("scenePhotos"), QStringLiteral("Representative Photos of Scene…")),
             &QAction::triggered, this, &PhotosMenu::showScenePhotos);
+    connect(addCommand(QStringLiteral("scenesPhotos"), QStringLiteral("Representative Photos of Scenes…")),
+            &QAction::triggered, this, &PhotosMenu::showScenesPhotos);
     connect(addCommand(QStringLiteral("dayPhotos"), QStringLiteral("Representative Photos of Shoot Day…")),
             &QAction::triggered, this, &PhotosMenu::showDayPhotos);
     addSeparator();
@@ -48,6 +50,28 @@ void PhotosMenu::showScenePhotos() {
     }
     auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(RepPhotosWindowController::forScene(
                                            *document_.currentProduction(), app_.ui(), app_.notifications(), scene)),
+                                       app_, windowParent());
+    window->show();
+}
+
+void PhotosMenu::showScenesPhotos() {
+    Production& production = *document_.currentProduction();
+    const std::optional<std::vector<QString>> answer = app_.ui().form(
+        {QStringLiteral("Representative Photos of Scenes"), QStringLiteral("The scene numbers, separated by commas."),
+         {{QStringLiteral("scenes"), QStringLiteral("Scenes"), QString(), {}, true}}});
+    if (!answer || answer->empty()) return;
+    const std::optional<Record> episode = document_.selectedEpisode();
+    QStringList unknown;
+    const QStringList scenes = RepPhotosWindowController::sceneUUIDsForNumbers(
+        production, episode ? episode->uuid() : QString(), answer->front(), unknown);
+    if (!unknown.isEmpty() || scenes.isEmpty()) {
+        app_.ui().inform(QStringLiteral("Photos"),
+                         unknown.isEmpty() ? QStringLiteral("Type at least one scene number.")
+                                           : QStringLiteral("There is no scene %1.").arg(unknown.join(QStringLiteral(", "))));
+        return;
+    }
+    auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(RepPhotosWindowController::forScenes(
+                                           production, app_.ui(), app_.notifications(), scenes)),
                                        app_, windowParent());
     window->show();
 }

@@ -10,7 +10,8 @@ class AppController;
 class Document;
 
 // The Photos menu of a production window: the photo navigator (one per
-// production), the photos of the scene selected in the scene list, the
+// production), the photos of the scene selected in the scene list or of
+// scenes named by number, the
 // photos of a shoot day, and grabbing a day's photo files onto its takes.
 class PhotosMenu : public QMenu {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     QWidget* photoNavigator() const { return navigator_; }
     void showPhotoNavigator();
     void showScenePhotos();
+    void showScenesPhotos();
     void showDayPhotos();
     void showGrabPhotos();
 

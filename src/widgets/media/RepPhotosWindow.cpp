@@ -69,6 +69,9 @@ RepPhotosWindow::RepPhotosWindow(std::unique_ptr<RepPhotosWindowController> cont
     sides->setRowStretch(0, 1);
     compareView_->hide();
     layout->addWidget(compareView_, 1);
+    listTitle_ = new QLabel(this);
+    listTitle_->setObjectName(QStringLiteral("listTitle"));
+    layout->addWidget(listTitle_);
     strip_ = new QListWidget(this);
     strip_->setObjectName(QStringLiteral("photos"));
     strip_->setViewMode(QListView::IconMode);
@@ -122,7 +125,7 @@ RepPhotosWindow::RepPhotosWindow(std::unique_ptr<RepPhotosWindowController> cont
     });
     connect(strip_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item) controller_->select(item->data(Qt::UserRole).toString());
-        if (!!compareView_->isHidden()) showSelected();
+        if (compareView_->isHidden()) showSelected();
     });
     connect(&app.notifications(), &NotificationCenter::posted, this, [this](const QString& name) {
         if (name == QLatin1String(notifications::RepPhotosChanged)) reload();
@@ -137,6 +140,7 @@ QString RepPhotosWindow::selectedUUID() const { return controller_->selectedPhot
 
 void RepPhotosWindow::reload() {
     const QSignalBlocker blocker(strip_);
+    listTitle_->setText(controller_->listTitle());
     strip_->clear();
     for (const TakePhoto& photo : controller_->photos()) {
         const QImage picture = controller_->displayedPicture(photo.uuid);
@@ -144,6 +148,7 @@ void RepPhotosWindow::reload() {
             QIcon(QPixmap::fromImage(picture.scaled(kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation))),
             photo.representative ? QStringLiteral("★ ") + photo.fileName : photo.fileName, strip_);
         item->setData(Qt::UserRole, photo.uuid);
+        if (photo.representative) item->setToolTip(QStringLiteral("Representative for Scene"));
         if (controller_->selectedPhotoUUID() == photo.uuid) strip_->setCurrentItem(item);
     }
     if (!compareView_->isHidden()) endCompare();

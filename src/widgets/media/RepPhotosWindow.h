@@ -13,7 +13,7 @@ namespace kestrix {
 class AppController;
 class RepPhotosWindowController;
 
-// The representative photos of a take, setup, scene or day: a strip of
+// The representative photos of a take, setup, scene or scenes, or day: a strip of
 // photos, the selected one large (or two side by side to compare), and the
 // marks, discard, night mode and drawing.
 class RepPhotosWindow : public QWidget {
@@ -39,6 +39,7 @@ private:
 
     std::unique_ptr<RepPhotosWindowController> controller_;
     AppController& app_;
+    QLabel* listTitle_ = nullptr;
     QListWidget* strip_ = nullptr;
     QLabel* picture_ = nullptr;
     QWidget* compareView_ = nullptr;
