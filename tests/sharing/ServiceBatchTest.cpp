@@ -33,7 +33,7 @@ protected:
     }
 
     ServiceReply send(const QByteArray& text, const QString& batchUUID = RecordStore::newUuid()) {
-        const ServiceReply place = client->call(sm::kPrepareToSendUpdate, {kProduction});
+        const ServiceReply place = client->call(sm::kPrepareToSendUpdate, {kProduction, QStringLiteral("0")});
         EXPECT_TRUE(place.succeeded());
         QString error;
         EXPECT_TRUE(client->putBlob(place.field(1), text, error)) << error.toStdString();
