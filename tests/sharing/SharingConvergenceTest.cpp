@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QMutex>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <algorithm>
 
 #include "LoopbackService.h"
 #include "ProductionCopy.h"
 #include "SharingAccounts.h"
 #include "server/DataSharingParticipants.h"
 #include "server/DataSharingSync.h"
+#include "sharing/BatchCodec.h"
 
 namespace kestrix::test {
 namespace {
+
+constexpr int kThreads = 6;
+constexpr int kBatchesEach = 4;
 
 // Two copies edited apart, the second downloaded by an invited account,
 // end identical after syncing A, B, A. Run on a service with its own SQLite
@@ -73,6 +80,47 @@ protected:
         EXPECT_EQ(invited->integer(QStringLiteral("dataSharingStatus")), 3);
     }
 
+    // Threads send batches at once through both instances; every batch gets
+    // its own number and no number is left out.
+    void numberConcurrently(const QStringList& instances) {
+        const QString tag = runTag();
+        auto owner = newAccount(instances.first(), QStringLiteral("owner") + tag, tag + QStringLiteral("@a.example.org"));
+        ASSERT_TRUE(owner);
+        const QString production = RecordStore::newUuid();
+        ASSERT_TRUE(owner->call(service_methods::kRegisterFileCreator, {production, QStringLiteral("Rush")}).succeeded());
+        ChangeRecord record;
+        record.tableNumber = 72;  // tblShot
+        record.recordUUID = RecordStore::newUuid();
+        record.columnNumber = 5;  // shotOrder
+        record.value = QStringLiteral("1");
+        const QByteArray batch = BatchCodec::encode({record});
+        const QString token = owner->deviceToken();
+        QMutex mutex;
+        QList<qint64> numbers;
+        QThreadPool pool;
+        pool.setMaxThreadCount(kThreads);
+        for (int thread = 0; thread < kThreads; ++thread)
+            pool.start([&, thread] {
+                const QString url = instances.at(thread % int(instances.size()));
+                ServiceClient client{QUrl(url), token};
+                for (int i = 0; i < kBatchesEach; ++i) {
+                    const ServiceReply place = client.call(service_methods::kPrepareToSendUpdate, {production, QStringLiteral("0")});
+                    QString error;
+                    if (!place.succeeded() || !client.putBlob(place.field(1), batch, error)) continue;
+                    const ServiceReply numbered =
+                        client.call(service_methods::kParseUpdateFile, {production, RecordStore::newUuid(), place.field(2)});
+                    if (!numbered.succeeded()) continue;
+                    QMutexLocker lock(&mutex);
+                    numbers << numbered.field(1).toLongLong();
+                }
+            });
+        pool.waitForDone();
+        std::sort(numbers.begin(), numbers.end());
+        QList<qint64> expected;
+        for (int n = 1; n <= kThreads * kBatchesEach; ++n) expected << n;
+        EXPECT_EQ(numbers, expected);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -91,6 +139,22 @@ TEST_F(SharingConvergenceTest, CopiesEditedApartEndIdenticalOnTwoInstancesOfOneP
     const QString second = service.startAnotherInstance();
     ASSERT_FALSE(second.isEmpty()) << service.reason().toStdString();
     converge(service, second);
+}
+
+TEST_F(SharingConvergenceTest, BatchesSentAtOnceGetEveryNumberOnceOnSQLite) {
+    LoopbackService service;
+    if (!service.ready()) GTEST_SKIP() << service.reason().toStdString();
+    numberConcurrently({service.url()});
+}
+
+TEST_F(SharingConvergenceTest, BatchesSentAtOnceThroughTwoInstancesGetEveryNumberOnceOnPostgreSQL) {
+    const QString postgres = qEnvironmentVariable("KESTRIX_TEST_POSTGRES_URL");
+    if (postgres.isEmpty()) GTEST_SKIP() << "no PostgreSQL for the tests (KESTRIX_TEST_POSTGRES_URL; .ci/run starts one)";
+    LoopbackService service(QStringLiteral("postgres:") + postgres);
+    ASSERT_TRUE(service.ready()) << service.reason().toStdString();
+    const QString second = service.startAnotherInstance();
+    ASSERT_FALSE(second.isEmpty()) << service.reason().toStdString();
+    numberConcurrently({service.url(), second});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
     std::optional<QByteArray> getBlob(const QString& sasUrl, qint64 maxBytes, QString& error);
 
     void setDeviceToken(const QString& token) { deviceToken_ = token; }
+    QString deviceToken() const { return deviceToken_; }
     // Trusts these certificate authorities besides the system's (a service
     // with a certificate of its own organisation); errors are still errors.
     void addTrustedAuthorities(const QList<QSslCertificate>& authorities) { extraAuthorities_ << authorities; }
