@@ -41,6 +41,8 @@ const std::map<QString, SharingService::Method>& SharingService::methods() {
         {QLatin1String(sm::kRequestProjectFile), {&S::requestProjectFile, 1, true}},
         {QLatin1String(sm::kGetProjectsList), {&S::getProjectsList, 0, true}},
         {QLatin1String(sm::kRemoveProjectFromDataSharing), {&S::removeProjectFromDataSharing, 2, true}},
+        {QLatin1String(sm::kPrepareToUploadNewCopyOfFile), {&S::prepareToUploadNewCopyOfFile, 1, true}},
+        {QLatin1String(sm::kNewCopyOfFileUploaded), {&S::newCopyOfFileUploaded, 3, true}},
         {QLatin1String(sm::kPrepareToSendUpdate), {&S::prepareToSendUpdate, 2, true}},
         {QLatin1String(sm::kParseUpdateFile), {&S::parseUpdateFile, 3, true}},
         {QLatin1String(sm::kRequestUpdatesFast), {&S::requestUpdatesFast, 2, true}},
@@ -265,6 +267,33 @@ QString SharingService::removeProjectFromDataSharing(const QStringList& v, const
     else
         run(db, QStringLiteral("UPDATE tblProjectParticipant SET status = 4 WHERE productionUUID = ? AND accountUUID = ?"),
             {v[0], caller.account});
+    return success();
+}
+
+// production UUID: a place for a new copy of the whole file
+QString SharingService::prepareToUploadNewCopyOfFile(const QStringList& v, const Caller& caller) {
+    if (roleInProject(v[0], caller.account) != Role::Owner)
+        return failure(sm::kNotAllowed, QStringLiteral("Only the project's owner uploads a new copy."));
+    const QString blobName = issueBlob(v[0], caller.account, kFile);
+    return success({blobs_.uploadUrl(storagePath(v[0], blobName)), blobName});
+}
+
+// production UUID, blob name, the last batch the copy holds: downloads start
+// from this copy. A copy older than the current one, or claiming a batch not
+// yet numbered, is refused.
+QString SharingService::newCopyOfFileUploaded(const QStringList& v, const Caller& caller) {
+    if (roleInProject(v[0], caller.account) != Role::Owner)
+        return failure(sm::kNotAllowed, QStringLiteral("Only the project's owner uploads a new copy."));
+    if (!blobWasIssued(v[1], v[0], caller.account, kFile)) return failure(sm::kBadRequest, QStringLiteral("unknown file"));
+    bool ok = false;
+    const qint64 holds = v[2].toLongLong(&ok);
+    if (!ok) return failure(sm::kBadRequest, QStringLiteral("not a batch number"));
+    QSqlQuery updated = run(database_.connection(),
+                            QStringLiteral("UPDATE tblProject SET fileBlobName = ?, publishedBatchID = ? WHERE productionUUID = ? "
+                                           "AND publishedBatchID <= ? AND lastBatchID >= ? AND removedFlag = 0"),
+                            {v[1].toLower(), holds, v[0], holds, holds});
+    if (updated.numRowsAffected() != 1)
+        return failure(sm::kBadRequest, QStringLiteral("The copy is older than the project's current file."));
     return success();
 }
 

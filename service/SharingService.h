@@ -51,6 +51,8 @@ private:
     QString requestProjectFile(const QStringList& values, const Caller& caller);
     QString getProjectsList(const QStringList& values, const Caller& caller);
     QString removeProjectFromDataSharing(const QStringList& values, const Caller& caller);
+    QString prepareToUploadNewCopyOfFile(const QStringList& values, const Caller& caller);
+    QString newCopyOfFileUploaded(const QStringList& values, const Caller& caller);
     // Batches and their files
     QString prepareToSendUpdate(const QStringList& values, const Caller& caller);
     QString parseUpdateFile(const QStringList& values, const Caller& caller);

@@ -91,6 +91,34 @@ TEST_F(ParticipantServiceTest, OnlyTheOwnerChangesParticipantsAndARemovedOneLear
     EXPECT_EQ(status(*owner, participant), QLatin1String(sm::kSharingCancelled));
 }
 
+// After the owner synced, a new copy of the whole file is what participants
+// download; they fetch only the batches after it.
+TEST_F(ParticipantServiceTest, ANewCopyOfTheFileIsDownloadedWithTheBatchesAfterIt) {
+    DataSharingSync owners(*owner, a->db, *a->store);
+    a->insert(QStringLiteral("tblShot"), {{QStringLiteral("slates"), QStringLiteral("12A")}});
+    EXPECT_THROW(owners.uploadFileToCloudServer(dir.path()), SyncFailure);  // a change still waits
+    owners.uploadAndDownload();
+    owners.uploadFileToCloudServer(dir.path());
+    DataSharingParticipants(*owner, *a->store)
+        .inviteNewParticipant(QStringLiteral("Bo"), QStringLiteral("Bell"), QStringLiteral("bo@example.org"));
+    owners.uploadAndDownload();
+
+    const auto downloaded =
+        DataSharingSync::downloadProject(*guest, production, dir.filePath(QStringLiteral("b.kestrixss")));
+    EXPECT_EQ(downloaded.lastBatchID, 1);
+    ProductionCopy b(dir.filePath(QStringLiteral("b.kestrixss")));
+    EXPECT_EQ(b.store->count(QStringLiteral("tblShot")), 1);
+    EXPECT_EQ(DataSharingSync(*guest, b.db, *b.store).uploadAndDownload().applied, 1);  // the invitation's batch
+    DataSharingParticipants(*owner, *a->store).checkForAcceptedInvitations();
+    owners.uploadAndDownload();
+    DataSharingSync(*guest, b.db, *b.store).uploadAndDownload();
+    EXPECT_EQ(b.digest(), a->digest());
+
+    const ServiceReply place = owner->call(sm::kPrepareToUploadNewCopyOfFile, {production});
+    EXPECT_FALSE(owner->call(sm::kNewCopyOfFileUploaded, {production, place.field(2), QStringLiteral("99")}).succeeded());
+    EXPECT_FALSE(guest->call(sm::kPrepareToUploadNewCopyOfFile, {production}).succeeded());
+}
+
 TEST_F(ParticipantServiceTest, AfterLogoutTheDeviceTokenIsRefused) {
     AccountRequests(*owner).logout();
     EXPECT_EQ(owner->call(sm::kGetProjectsList, {}).failureCode(), QLatin1String(sm::kNotAllowed));

@@ -162,6 +162,22 @@ DataSharingSync::Indicators DataSharingSync::checkForDataUpdates() {
     return indicators;
 }
 
+void DataSharingSync::uploadFileToCloudServer(const QString& temporaryFolder) {
+    const QString title = QStringLiteral("Upload File");
+    if (ChangeLogBatcher(db_).waitingCount() > 0)
+        throw SyncFailure(QStringLiteral("%1: send the waiting changes first.").arg(title));
+    const QString uuid = productionUUID();
+    const qint64 holds = lastDownloaded();
+    const ServiceReply place = required(client_.call(sm::kPrepareToUploadNewCopyOfFile, {uuid}), title);
+    const QString copyPath = QDir(temporaryFolder).filePath(RecordStore::newUuid() + QStringLiteral(".kestrixss"));
+    db_.copyInto(copyPath);
+    QString error;
+    const bool uploaded = client_.putBlob(place.field(1), fileBytes(copyPath), error);
+    QFile::remove(copyPath);
+    if (!uploaded) throw SyncFailure(QStringLiteral("%1: %2").arg(title, error));
+    required(client_.call(sm::kNewCopyOfFileUploaded, {uuid, place.field(2), QString::number(holds)}), title);
+}
+
 QByteArray DataSharingSync::fetchAttachment(const QString& blobName) {
     const ServiceReply place = required(client_.call(sm::kRequestAttachmentFile, {productionUUID(), blobName}),
                                         QStringLiteral("Download Changes"));

@@ -54,6 +54,11 @@ public:
     // Asks the service how many batches wait, downloading nothing. An unshared
     // production has neither indicator.
     Indicators checkForDataUpdates();
+    // uploadFileToCloudServer: after the owner recorded accepted invitations
+    // and synced, a consistent copy of the file (VACUUM INTO) becomes the one
+    // new participants download, current to the last batch applied here.
+    // Refused while changes wait here (the copy would hold unsent changes).
+    void uploadFileToCloudServer(const QString& temporaryFolder);
 
     // Fetches a shared production into `path`. An existing file there is only
     // replaced by a complete copy that holds the expected production. Fetched
