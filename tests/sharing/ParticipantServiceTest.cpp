@@ -5,6 +5,7 @@
 #include "LoopbackService.h"
 #include "ProductionCopy.h"
 #include "SharingAccounts.h"
+#include "lists/participants/DataSharingService.h"
 #include "server/AccountRequests.h"
 #include "server/DataSharingParticipants.h"
 #include "server/DataSharingSync.h"
@@ -123,6 +124,21 @@ TEST_F(ParticipantServiceTest, AfterLogoutTheDeviceTokenIsRefused) {
     AccountRequests(*owner).logout();
     EXPECT_EQ(owner->call(sm::kGetProjectsList, {}).failureCode(), QLatin1String(sm::kNotAllowed));
     EXPECT_EQ(AccountRequests(*guest).projects().size(), 0);  // other devices keep working
+}
+
+// Field 0 alone decides; a name or reason that mentions "Failure" does not.
+TEST(DataSharingServiceReplyTest, FieldZeroAloneDecidesAFailure) {
+    const struct {
+        const char* reply;
+        bool failed;
+    } cases[] = {
+        {"SUCCESS", false},
+        {"success|Failure Films Ltd", false},
+        {"FAILURE|-60070|not allowed", true},
+        {"Failure|Not connected to the sharing service.", true},
+        {"", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataSharingService::isFailure(QString::fromLatin1(c.reply)), c.failed) << c.reply;
 }
 
 }  // namespace
