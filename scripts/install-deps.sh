@@ -11,7 +11,8 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-tools
   libltc-dev libsndfile1-dev libvips-dev libexif-dev
   xdg-utils xvfb fonts-dejavu-core fonts-liberation2
-  libcpp-httplib-dev libsodium-dev nodejs
+  libcpp-httplib-dev libsodium-dev nodejs openssl
+  postgresql libqt6sql6-psql
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -48,9 +48,7 @@ bool BlobStore::createContainer(QString& error) {
     const QString path = QStringLiteral("%1/%2?restype=container&sv=%3&ss=b&srt=c&sp=c&se=%4&sig=%5")
                              .arg(accountUrl_.path(), containerName(), kVersion, percentEncoded(expires),
                                   percentEncoded(sign(toSign)));
-    httplib::Client client(accountUrl_.host().toStdString(), accountUrl_.port(80));
-    client.set_connection_timeout(10);
-    const auto response = client.Put(path.toStdString(), std::string(), "application/octet-stream");
+    const auto response = client()->Put(path.toStdString(), std::string(), "application/octet-stream");
     if (response && (response->status == 201 || response->status == 409)) return true;
     error = response ? QStringLiteral("blob storage answered %1").arg(response->status)
                      : QStringLiteral("blob storage unreachable");
@@ -59,13 +57,9 @@ bool BlobStore::createContainer(QString& error) {
 
 std::optional<QByteArray> BlobStore::read(const QString& blobName, qint64 maxBytes) const {
     const QUrl url(downloadUrl(blobName));
-    httplib::Client client(url.host().toStdString(), url.port(80));
-    client.set_connection_timeout(10);
-    client.set_read_timeout(60);
     std::string body;
     bool tooLarge = false;
-    const auto response = client.Get(
-        (url.path(QUrl::FullyEncoded) + QLatin1Char('?') + url.query(QUrl::FullyEncoded)).toStdString(),
+    const auto response = client()->Get(pathAndQuery(url),
         [&](const char* data, size_t length) {
             if (qint64(body.size() + length) > maxBytes) {
                 tooLarge = true;
@@ -76,6 +70,35 @@ std::optional<QByteArray> BlobStore::read(const QString& blobName, qint64 maxByt
         });
     if (tooLarge || !response || response->status != 200) return std::nullopt;
     return QByteArray::fromStdString(body);
+}
+
+std::optional<qint64> BlobStore::size(const QString& blobName) const {
+    const auto response = client()->Head(pathAndQuery(QUrl(downloadUrl(blobName))));
+    if (!response || response->status != 200 || !response->has_header("Content-Length")) return std::nullopt;
+    bool ok = false;
+    const qint64 bytes = QString::fromStdString(response->get_header_value("Content-Length")).toLongLong(&ok);
+    return ok ? std::optional<qint64>(bytes) : std::nullopt;
+}
+
+bool BlobStore::remove(const QString& blobName) const {
+    const auto response = client()->Delete(pathAndQuery(QUrl(sasUrl(blobName, QStringLiteral("d")))));
+    return response && (response->status == 202 || response->status == 404);
+}
+
+// Storage over https has its certificate checked against the system's
+// authorities; plain http is for the emulator on this machine.
+std::unique_ptr<httplib::Client> BlobStore::client() const {
+    const QString schemeHostPort = accountUrl_.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::StripTrailingSlash);
+    auto result = std::make_unique<httplib::Client>(schemeHostPort.toStdString());
+    result->set_connection_timeout(10);
+    result->set_read_timeout(60);
+    result->set_write_timeout(60);
+    if (accountUrl_.scheme() == QLatin1String("https")) result->enable_server_certificate_verification(true);
+    return result;
+}
+
+std::string BlobStore::pathAndQuery(const QUrl& url) {
+    return (url.path(QUrl::FullyEncoded) + QLatin1Char('?') + url.query(QUrl::FullyEncoded)).toStdString();
 }
 
 }  // namespace kestrix::service

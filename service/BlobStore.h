@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
+
+namespace httplib {
+class Client;
+}
 
 namespace kestrix::service {
 
@@ -21,6 +26,9 @@ public:
     QString downloadUrl(const QString& blobName) const { return sasUrl(blobName, QStringLiteral("r")); }
     // Reads a blob of at most `maxBytes`; nullopt when it is missing or larger.
     std::optional<QByteArray> read(const QString& blobName, qint64 maxBytes) const;
+    // The size of a stored blob; nullopt when there is none.
+    std::optional<qint64> size(const QString& blobName) const;
+    bool remove(const QString& blobName) const;
 
     static QString containerName() { return QStringLiteral("kestrix"); }
 
@@ -28,6 +36,8 @@ private:
     QString sasUrl(const QString& blobName, const QString& permissions) const;
     QString sign(const QString& stringToSign) const;
     QString expiry() const;
+    std::unique_ptr<httplib::Client> client() const;
+    static std::string pathAndQuery(const QUrl& url);
 
     QUrl accountUrl_;
     QString account_;

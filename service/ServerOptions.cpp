@@ -23,13 +23,25 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         } else if (name == QLatin1String("--db")) options.database = value;
         else if (name == QLatin1String("--blob")) options.blobUrl = value;
         else if (name == QLatin1String("--blob-key-file")) options.blobKeyFile = value;
+        else if (name == QLatin1String("--tls-cert")) options.tlsCertificateFile = value;
+        else if (name == QLatin1String("--tls-key")) options.tlsKeyFile = value;
         else {
             error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
         }
     }
     if (options.host.isEmpty() || options.database.isEmpty() || options.blobUrl.isEmpty() || options.blobKeyFile.isEmpty()) {
-        error = QStringLiteral("usage: kestrix-server --listen HOST:PORT --db sqlite:PATH --blob URL --blob-key-file FILE");
+        error = QStringLiteral("usage: kestrix-server --listen HOST:PORT --db sqlite:PATH|postgres:URL --blob URL "
+                               "--blob-key-file FILE [--tls-cert FILE --tls-key FILE]");
+        return std::nullopt;
+    }
+    if (options.tlsCertificateFile.isEmpty() != options.tlsKeyFile.isEmpty()) {
+        error = QStringLiteral("--tls-cert and --tls-key go together");
+        return std::nullopt;
+    }
+    // Plain HTTP carries passwords and tokens: only on this machine.
+    if (!options.usesTls() && !options.isLoopback()) {
+        error = QStringLiteral("refusing plain HTTP on %1: listen on 127.0.0.1 or give --tls-cert and --tls-key").arg(options.host);
         return std::nullopt;
     }
     return options;

@@ -46,11 +46,6 @@ int main(int argc, char** argv) {
         err << error << '\n';
         return 2;
     }
-    // Plain HTTP carries passwords and tokens: only on this machine.
-    if (!options->isLoopback()) {
-        err << "kestrix-server: refusing plain HTTP on " << options->host << "; listen on 127.0.0.1\n";
-        return 2;
-    }
     QFile keyFile(options->blobKeyFile);
     if (!PasswordHasher::initialize() || !keyFile.open(QIODevice::ReadOnly)) {
         err << "kestrix-server: cannot read the storage key file\n";
@@ -64,7 +59,18 @@ int main(int argc, char** argv) {
     }
     SharingService service(database, blobs);
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> listener;
+    if (options->usesTls()) {
+        listener = std::make_unique<httplib::SSLServer>(options->tlsCertificateFile.toLocal8Bit().constData(),
+                                                        options->tlsKeyFile.toLocal8Bit().constData());
+        if (!listener->is_valid()) {
+            err << "kestrix-server: cannot use the TLS certificate and key\n";
+            return 1;
+        }
+    } else {
+        listener = std::make_unique<httplib::Server>();
+    }
+    httplib::Server& server = *listener;
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server.set_payload_max_length(kMaxBodyBytes);
     server.set_read_timeout(30);

@@ -25,6 +25,7 @@
 #include "RevisionCommands.h"
 #include "SceneCommands.h"
 #include "SceneWindowCommands.h"
+#include "BackupCommands.h"
 #include "SharingCommands.h"
 #include "TimecodeCommand.h"
 #include "model/DatabaseError.h"
@@ -146,9 +147,17 @@ const char* const kUsage =
     "                                                   (stdin: password, secret word)\n"
     "  account login --server URL --login NAME          (stdin: password)\n"
     "       both keep the account in the --secrets-file (mode 0600)\n"
+    "  account logout                                   end the device's log-in, remove the --secrets-file\n"
+    "  projects                                         the account's shared projects\n"
     "  share FILE [--server URL]                        publish a production to the service\n"
-    "  download PRODUCTION_UUID FILE                    fetch a shared production\n"
-    "  sync FILE                                        send waiting changes, apply the others'\n"
+    "  download PRODUCTION_UUID FILE                    fetch a shared production (accepts an invitation)\n"
+    "  invite FILE --email E --first F --last L         add a participant and invite them\n"
+    "  invitations FILE                                 record the accepted invitations\n"
+    "  sync FILE [--check]                              send waiting changes, apply the others'\n"
+    "                                                   (--check: only count what waits on each side)\n"
+    "  --yes reset FILE --publication|--new-production  make the file unshared again\n"
+    "  backup FILE                                      send a backup to the account's backup store\n"
+    "  backups FILE [--delete ID | --download ID --to OUT]\n"
     "  digest FILE                                      rows per table and SHA-256 of the shared content\n";
 
 using Command = std::function<int(CliContext&, const CliArguments&)>;
@@ -207,6 +216,12 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("download"), download},
         {QStringLiteral("sync"), sync},
         {QStringLiteral("digest"), digest},
+        {QStringLiteral("projects"), projects},
+        {QStringLiteral("invite"), invite},
+        {QStringLiteral("invitations"), invitations},
+        {QStringLiteral("reset"), reset},
+        {QStringLiteral("backup"), backup},
+        {QStringLiteral("backups"), backups},
     };
     return table;
 }
@@ -242,6 +257,8 @@ int run(const QStringList& arguments) {
     // "list add" takes --save-to-master Y|N; "participant add" takes it bare.
     if (verb == QLatin1String("participant")) flags << QStringLiteral("save-to-master");
     if (verb == QLatin1String("dialogue")) flags << QStringLiteral("hidden");
+    if (verb == QLatin1String("sync")) flags << QStringLiteral("check");
+    if (verb == QLatin1String("reset")) flags << QStringLiteral("publication") << QStringLiteral("new-production");
     if (verb == QLatin1String("scene")) flags << QStringLiteral("as-one") << QStringLiteral("all-scenes");
     try {
         CliContext context(settingsPath, confirmAll);

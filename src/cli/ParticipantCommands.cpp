@@ -4,10 +4,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QUrl>
 
 #include "CliArguments.h"
 #include "CliContext.h"
 #include "ListTarget.h"
+#include "SecretsFile.h"
 #include "lists/participants/DepartmentsViewController.h"
 #include "lists/participants/OfflineDataSharingService.h"
 #include "lists/participants/ParticipantRules.h"
@@ -15,6 +17,8 @@
 #include "lists/participants/ParticipantsViewController.h"
 #include "model/MasterData.h"
 #include "model/Production.h"
+#include "server/ServiceClient.h"
+#include "server/ServiceDataSharingService.h"
 
 namespace kestrix::cli {
 
@@ -38,14 +42,31 @@ bool flagValue(const QString& text) {
     throw UsageError(QStringLiteral("--value must be 1 or 0."));
 }
 
+// The sharing service of the account given with --secrets-file; without one
+// every sharing request fails as offline.
+struct SharingConnection {
+    explicit SharingConnection(CliContext& context) {
+        if (context.secretsPath().isEmpty()) {
+            sharing = std::make_unique<OfflineDataSharingService>();
+            return;
+        }
+        const SecretsFile secrets = SecretsFile::load(context.secretsPath());
+        client = std::make_unique<ServiceClient>(QUrl(secrets.serviceUrl), secrets.deviceToken);
+        sharing = std::make_unique<ServiceDataSharingService>(*client);
+    }
+    std::unique_ptr<ServiceClient> client;
+    std::unique_ptr<DataSharingService> sharing;
+};
+
 // The crew commands, with the window's controller over one target.
 struct Crew {
     Crew(CliContext& context, const ListTarget& target)
-        : list(target.production(), target.master(), target.accountUUID(), context.ui(), context.app().notifications(),
-               sharing, target.managingMaster()) {
+        : connection(context),
+          list(target.production(), target.master(), target.accountUUID(), context.ui(), context.app().notifications(),
+               *connection.sharing, target.managingMaster()) {
         list.refreshView();
     }
-    OfflineDataSharingService sharing;
+    SharingConnection connection;
     ParticipantsViewController list;
 };
 
@@ -113,7 +134,7 @@ QString departmentUUIDFor(const ParticipantsViewController& list, const QString&
 int addSavedParticipant(CliContext& context, Production& production, Crew& crew, const QString& email) {
     MasterData* master = context.app().masterData();
     ParticipantsViewController saved(nullptr, master, context.app().signedInAccountUUID(), context.ui(),
-                                     context.app().notifications(), crew.sharing, true);
+                                     context.app().notifications(), *crew.connection.sharing, true);
     saved.refreshView();
     const std::optional<QString> uuid = crew.list.addSavedParticipant(participantUUIDFor(saved, email));
     if (!uuid) fail(QStringLiteral("The saved participant could not be added."));
@@ -146,7 +167,7 @@ int addParticipant(CliContext& context, const CliArguments& arguments) {
     }
     fields.addToMaster = arguments.has(QStringLiteral("save-to-master"));
     ParticipantsAddEditParticipantViewController form(production, target.master(), target.accountUUID(), context.ui(),
-                                                      context.app().notifications(), crew.sharing);
+                                                      context.app().notifications(), *crew.connection.sharing);
     const std::optional<QString> uuid = form.save(fields);
     if (!uuid) throw CommandFailed(context.ui().lastMessage());
     printParticipant(production, crew, *uuid);
@@ -195,7 +216,7 @@ bool setField(CliContext& context, Production& production, Crew& crew, const QSt
     // sidesSize, through the form
     ParticipantsAddEditParticipantViewController form(production, context.app().masterData(),
                                                       context.app().signedInAccountUUID(), context.ui(),
-                                                      context.app().notifications(), crew.sharing, uuid);
+                                                      context.app().notifications(), *crew.connection.sharing, uuid);
     ParticipantFields fields = form.fields();
     if (value != QLatin1String("1") && value != QLatin1String("2"))
         throw UsageError(QStringLiteral("--value must be 1 or 2."));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -11,6 +12,9 @@
 #include "model/ProductionSchema.h"
 #include "model/RecordStore.h"
 #include "model/SqliteDatabase.h"
+#include "server/AccountRequests.h"
+#include "server/DataSharingParticipants.h"
+#include "server/DataSharingReset.h"
 #include "server/DataSharingSync.h"
 #include "server/ServiceClient.h"
 #include "sharing/ProductionDigest.h"
@@ -43,6 +47,8 @@ struct OpenProduction {
     std::unique_ptr<RecordStore> store;
 };
 
+ServiceClient clientOf(const SecretsFile& secrets) { return ServiceClient(QUrl(secrets.serviceUrl), secrets.deviceToken); }
+
 void signedIn(CliContext& context, const QString& server, const ServiceReply& reply) {
     if (!reply.succeeded()) refuse(QStringLiteral("System Account: %1").arg(reply.failureMessage()));
     SecretsFile{server, reply.field(1).toLower(), reply.field(2)}.save(context.secretsPath());
@@ -51,8 +57,23 @@ void signedIn(CliContext& context, const QString& server, const ServiceReply& re
 
 }  // namespace
 
+// The device token stops working at the service and the account file is removed.
+int logout(CliContext& context) {
+    const SecretsFile secrets = SecretsFile::load(context.secretsPath());
+    ServiceClient client = clientOf(secrets);
+    try {
+        AccountRequests(client).logout();
+    } catch (const SyncFailure& failure) {
+        refuse(failure.message());
+    }
+    QFile::remove(context.secretsPath());
+    print({{QStringLiteral("loggedOut"), true}});
+    return 0;
+}
+
 int account(CliContext& context, const CliArguments& arguments) {
-    const QString action = arguments.positional(0, QStringLiteral("create|login"));
+    const QString action = arguments.positional(0, QStringLiteral("create|login|logout"));
+    if (action == QLatin1String("logout")) return logout(context);
     const QString server = arguments.requiredOption(QStringLiteral("server"));
     const QString login = arguments.requiredOption(QStringLiteral("login"));
     if (context.secretsPath().isEmpty()) refuse(QStringLiteral("Give the account with --secrets-file FILE."));
@@ -66,7 +87,7 @@ int account(CliContext& context, const CliArguments& arguments) {
         signedIn(context, server, client.call(service_methods::kValidateLogin, {login, password}));
         return 0;
     }
-    if (action != QLatin1String("create")) throw UsageError(QStringLiteral("account create|login"));
+    if (action != QLatin1String("create")) throw UsageError(QStringLiteral("account create|login|logout"));
     const QString secretWord = stdinLine();
     const QStringList values{login,
                              password,
@@ -114,12 +135,92 @@ int sync(CliContext& context, const CliArguments& arguments) {
     ServiceClient client(QUrl(secrets.serviceUrl), secrets.deviceToken);
     OpenProduction production(arguments.positional(0, QStringLiteral("FILE")));
     try {
-        const auto synced = DataSharingSync(client, production.db, *production.store).uploadAndDownload();
+        DataSharingSync sharing(client, production.db, *production.store);
+        if (arguments.has(QStringLiteral("check"))) {
+            const auto indicators = sharing.checkForDataUpdates();
+            print({{QStringLiteral("changesToUpload"), indicators.changesToUpload},
+                   {QStringLiteral("changesToDownload"), indicators.changesToDownload}});
+            return 0;
+        }
+        const auto synced = sharing.uploadAndDownload();
         print({{QStringLiteral("uploaded"), synced.uploaded},
                {QStringLiteral("applied"), synced.applied},
                {QStringLiteral("lastBatchID"), synced.lastBatchID}});
     } catch (const SyncFailure& failure) {
         refuse(failure.message());
+    }
+    return 0;
+}
+
+int projects(CliContext& context, const CliArguments&) {
+    const SecretsFile secrets = SecretsFile::load(context.secretsPath());
+    ServiceClient client = clientOf(secrets);
+    QJsonArray list;
+    try {
+        for (const auto& project : AccountRequests(client).projects())
+            list.append(QJsonObject{{QStringLiteral("productionUUID"), project.productionUUID},
+                                    {QStringLiteral("title"), project.title},
+                                    {QStringLiteral("isOwner"), project.isOwner},
+                                    {QStringLiteral("publishedDate"), project.publishedDate}});
+    } catch (const SyncFailure& failure) {
+        refuse(failure.message());
+    }
+    QTextStream(stdout) << QJsonDocument(list).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+int invite(CliContext& context, const CliArguments& arguments) {
+    const SecretsFile secrets = SecretsFile::load(context.secretsPath());
+    ServiceClient client = clientOf(secrets);
+    OpenProduction production(arguments.positional(0, QStringLiteral("FILE")));
+    try {
+        const QString participant = DataSharingParticipants(client, *production.store)
+                                        .inviteNewParticipant(arguments.requiredOption(QStringLiteral("first")),
+                                                              arguments.requiredOption(QStringLiteral("last")),
+                                                              arguments.requiredOption(QStringLiteral("email")));
+        print({{QStringLiteral("participantUUID"), participant}});
+    } catch (const SyncFailure& failure) {
+        refuse(failure.message());
+    }
+    return 0;
+}
+
+int invitations(CliContext& context, const CliArguments& arguments) {
+    const SecretsFile secrets = SecretsFile::load(context.secretsPath());
+    ServiceClient client = clientOf(secrets);
+    OpenProduction production(arguments.positional(0, QStringLiteral("FILE")));
+    QJsonArray accepted;
+    try {
+        for (const auto& participant : DataSharingParticipants(client, *production.store).checkForAcceptedInvitations())
+            accepted.append(QJsonObject{{QStringLiteral("participantUUID"), participant.participantUUID},
+                                        {QStringLiteral("name"), participant.name},
+                                        {QStringLiteral("accountUUID"), participant.accountUUID},
+                                        {QStringLiteral("acceptedUtc"), participant.acceptedUtc}});
+    } catch (const SyncFailure& failure) {
+        refuse(failure.message());
+    }
+    print({{QStringLiteral("accepted"), accepted}});
+    return 0;
+}
+
+// --yes reset FILE --publication|--new-production
+int reset(CliContext& context, const CliArguments& arguments) {
+    const bool publication = arguments.has(QStringLiteral("publication"));
+    const bool newProduction = arguments.has(QStringLiteral("new-production"));
+    if (publication == newProduction) throw UsageError(QStringLiteral("reset FILE --publication|--new-production"));
+    OpenProduction production(arguments.positional(0, QStringLiteral("FILE")));
+    const QString title = publication ? QStringLiteral("Reset for Publication") : QStringLiteral("Reset as New Production");
+    const QString question = publication ? DataSharingReset::resetForPublicationQuestion()
+                                         : QStringLiteral("Are you sure you want to reset the file as a new production? "
+                                                          "It will no longer be shared.");
+    if (context.ui().alert(title, question, {QStringLiteral("YES"), QStringLiteral("NO")}) != 1)
+        refuse(QStringLiteral("%1: not reset (give --yes to answer YES).").arg(title));
+    if (publication) {
+        DataSharingReset::resetForPublication(production.db);
+        print({{QStringLiteral("reset"), QStringLiteral("publication")}});
+    } else {
+        print({{QStringLiteral("reset"), QStringLiteral("new-production")},
+               {QStringLiteral("productionUUID"), DataSharingReset::resetAsNewProduction(production.db)}});
     }
     return 0;
 }

@@ -33,7 +33,7 @@ protected:
     }
 
     ServiceReply send(const QByteArray& text, const QString& batchUUID = RecordStore::newUuid()) {
-        const ServiceReply place = client->call(sm::kPrepareToSendUpdate, {kProduction});
+        const ServiceReply place = client->call(sm::kPrepareToSendUpdate, {kProduction, QStringLiteral("0")});
         EXPECT_TRUE(place.succeeded());
         QString error;
         EXPECT_TRUE(client->putBlob(place.field(1), text, error)) << error.toStdString();
@@ -70,6 +70,24 @@ TEST_F(ServiceBatchTest, AHostileBatchIsRefusedNamingTheRecordAndNotNumbered) {
     EXPECT_TRUE(refused.failureMessage().contains(kShot)) << refused.failureMessage().toStdString();
     EXPECT_EQ(client->call(sm::kRequestUpdatesFast, {kProduction, QStringLiteral("0")}).field(1),
               QLatin1String(sm::kNothingToDownload));
+}
+
+// A file named by a batch must be one the service issued to the sender, and stored.
+TEST_F(ServiceBatchTest, ABatchNamingAFileTheServiceDidNotIssueIsRefused) {
+    const ServiceReply issued = client->call(sm::kPrepareToSendUpdate, {kProduction, QStringLiteral("1")});
+    ASSERT_TRUE(issued.succeeded());
+    const QString neverStored = issued.field(4);
+    for (const QString& name : {RecordStore::newUuid(), QStringLiteral("../x"), QStringLiteral("http://example.org/x"), neverStored}) {
+        ChangeRecord record;
+        record.tableNumber = 95;   // tblAttachment
+        record.recordUUID = kShot;
+        record.columnNumber = 6;   // fileObject
+        record.value = name;
+        const ServiceReply refused = send(BatchCodec::encode({record}));
+        EXPECT_EQ(refused.failureCode(), QLatin1String(sm::kBatchRefused)) << name.toStdString();
+        EXPECT_TRUE(refused.failureMessage().contains(kShot)) << refused.failureMessage().toStdString();
+    }
+    EXPECT_EQ(client->call(sm::kRequestUpdatesFast, {kProduction, QStringLiteral("0")}).field(1), QLatin1String(sm::kNothingToDownload));
 }
 
 TEST_F(ServiceBatchTest, RequestsWithoutAValidDeviceTokenOrFromAnotherAccountAreRefused) {

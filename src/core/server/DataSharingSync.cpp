@@ -7,6 +7,7 @@
 
 #include "model/ProductionSchema.h"
 #include "model/RecordStore.h"
+#include "model/SchedulingDatabaseTables.h"
 #include "model/SqliteDatabase.h"
 #include "server/ServiceClient.h"
 #include "sharing/BatchApplier.h"
@@ -101,13 +102,11 @@ int DataSharingSync::uploadBatches() {
     ChangeLogBatcher batcher(db_);
     int sent = 0;
     while (auto batch = batcher.nextBatch()) {
-        if (!batch->blobs.isEmpty()) {
-            batcher.returnToWaiting(batch->batchUUID);
-            throw SyncFailure(QStringLiteral("Send File Updates: attachments cannot be shared yet."));
-        }
-        const ServiceReply place = client_.call(sm::kPrepareToSendUpdate, {uuid});
+        const ServiceReply place =
+            client_.call(sm::kPrepareToSendUpdate, {uuid, QString::number(batch->blobs.size())});
         QString error;
-        const bool stored = place.succeeded() && client_.putBlob(place.field(1), BatchCodec::encode(batch->records), error);
+        bool stored = place.succeeded() && sendAttachments(*batch, place, error) &&
+                      client_.putBlob(place.field(1), BatchCodec::encode(batch->records), error);
         const ServiceReply numbered = stored ? client_.call(sm::kParseUpdateFile, {uuid, batch->batchUUID, place.field(2)})
                                              : ServiceReply{};
         if (!numbered.succeeded()) {
@@ -127,10 +126,71 @@ int DataSharingSync::uploadBatches() {
     return sent;
 }
 
+// The files travel under the blob names the service issued (fields 3 and
+// on: an upload URL and a name for each); the batch names them instead of
+// the names it was built with.
+bool DataSharingSync::sendAttachments(OutgoingBatch& batch, const ServiceReply& place, QString& error) {
+    if (place.fields.size() < 3 + 2 * batch.blobs.size()) {
+        error = QStringLiteral("the service gave no place for the files");
+        return false;
+    }
+    for (int i = 0; i < batch.blobs.size(); ++i) {
+        const BlobToSend& blob = batch.blobs[i];
+        const QString issued = place.field(4 + 2 * i);
+        for (ChangeRecord& record : batch.records)
+            if (record.value == blob.blobName) record.value = issued;
+        auto& query = db_.statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                        .arg(blob.columnName, blob.tableName, SchedulingDatabaseTables::keyColumnForTable(blob.tableName)));
+        query.bind(1, blob.recordUUID);
+        const QByteArray bytes = query.step() ? query.value(0).toByteArray() : QByteArray();
+        query.reset();
+        if (!client_.putBlob(place.field(3 + 2 * i), bytes, error)) return false;
+    }
+    return true;
+}
+
+DataSharingSync::Indicators DataSharingSync::checkForDataUpdates() {
+    Indicators indicators;
+    auto& published = db_.statement(QStringLiteral("SELECT publishedDate FROM tblProduction LIMIT 1"));
+    const bool shared = published.step() && !published.text(0).isEmpty();
+    published.reset();
+    if (!shared) return indicators;
+    indicators.changesToUpload = ChangeLogBatcher(db_).waitingCount();
+    const ServiceReply reply = required(client_.call(sm::kCheckForDataUpdates, {productionUUID(), QString::number(lastDownloaded())}),
+                                        QStringLiteral("Check for Updates"));
+    indicators.changesToDownload = reply.field(1).toLongLong();
+    return indicators;
+}
+
+void DataSharingSync::uploadFileToCloudServer(const QString& temporaryFolder) {
+    const QString title = QStringLiteral("Upload File");
+    if (ChangeLogBatcher(db_).waitingCount() > 0)
+        throw SyncFailure(QStringLiteral("%1: send the waiting changes first.").arg(title));
+    const QString uuid = productionUUID();
+    const qint64 holds = lastDownloaded();
+    const ServiceReply place = required(client_.call(sm::kPrepareToUploadNewCopyOfFile, {uuid}), title);
+    const QString copyPath = QDir(temporaryFolder).filePath(RecordStore::newUuid() + QStringLiteral(".kestrixss"));
+    db_.copyInto(copyPath);
+    QString error;
+    const bool uploaded = client_.putBlob(place.field(1), fileBytes(copyPath), error);
+    QFile::remove(copyPath);
+    if (!uploaded) throw SyncFailure(QStringLiteral("%1: %2").arg(title, error));
+    required(client_.call(sm::kNewCopyOfFileUploaded, {uuid, place.field(2), QString::number(holds)}), title);
+}
+
+QByteArray DataSharingSync::fetchAttachment(const QString& blobName) {
+    const ServiceReply place = required(client_.call(sm::kRequestAttachmentFile, {productionUUID(), blobName}),
+                                        QStringLiteral("Download Changes"));
+    QString error;
+    const auto bytes = client_.getBlob(place.field(1), qint64(batch_limits::kMaxAttachmentBytes), error);
+    if (!bytes) throw SyncFailure(QStringLiteral("Download Changes: %1").arg(error));
+    return *bytes;
+}
+
 int DataSharingSync::downloadBatches() {
     const QString uuid = productionUUID();
     int applied = 0;
-    BatchApplier applier(store_);
+    BatchApplier applier(store_, [this](const QString& blobName) { return fetchAttachment(blobName); });
     for (;;) {
         const ServiceReply list = required(client_.call(sm::kRequestUpdatesFast, {uuid, QString::number(lastDownloaded())}),
                                            QStringLiteral("Download Changes"));
@@ -146,6 +206,19 @@ int DataSharingSync::downloadBatches() {
             }
         }
     }
+}
+
+// An invited participant's copy knows its account at once, as the owner's
+// copy will once it has checked for accepted invitations (the same values,
+// so the copies agree); nothing is change-logged.
+void DataSharingSync::tieParticipantToAccount(SqliteDatabase& db, const ServiceReply& place) {
+    const QString participantUUID = place.field(3);
+    if (participantUUID.isEmpty()) return;
+    auto& tie = db.statement(QStringLiteral(
+        "UPDATE tblParticipant SET vizirivuDavuroUserUUID = ?, dataSharingStatus = 3, invitationAcceptedDate = ? "
+        "WHERE participantUUID = ?"));
+    tie.bindAll({place.field(5), place.field(4), participantUUID});
+    tie.execute();
 }
 
 DataSharingSync::Published DataSharingSync::downloadProject(ServiceClient& client, const QString& productionUUID,
@@ -170,6 +243,7 @@ DataSharingSync::Published DataSharingSync::downloadProject(ServiceClient& clien
         check.reset();
         if (!expected) throw SyncFailure(QStringLiteral("Download File: the file does not hold the expected production."));
         db.execute(QStringLiteral("DELETE FROM tblDataChangeLog"));
+        tieParticipantToAccount(db, place);
         auto& last = db.statement(QStringLiteral("UPDATE tblProduction SET lastDataSharingBatchIDDownloaded = ?"));
         last.bind(1, result.lastBatchID);
         last.execute();

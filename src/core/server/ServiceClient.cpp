@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include "sharing/SoapEnvelope.h"
@@ -40,16 +41,26 @@ QNetworkReply* ServiceClient::wait(QNetworkReply* reply, int timeoutSeconds) {
     return reply;
 }
 
+QNetworkRequest ServiceClient::request(const QUrl& url) const {
+    QNetworkRequest result(url);
+    if (!extraAuthorities_.isEmpty() && url.scheme() == QLatin1String("https")) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(tls.caCertificates() + extraAuthorities_);
+        result.setSslConfiguration(tls);
+    }
+    return result;
+}
+
 ServiceReply ServiceClient::call(const char* method, const QStringList& values) {
     ServiceReply result;
     const QUrl url = serviceUrl_.resolved(QUrl(QStringLiteral("/CompanyService.asmx")));
     if (!isAllowedUrl(url, result.transportError)) return result;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/soap+xml; charset=utf-8"));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    if (!deviceToken_.isEmpty()) request.setRawHeader("Authorization", "Bearer " + deviceToken_.toUtf8());
+    QNetworkRequest post = request(url);
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/soap+xml; charset=utf-8"));
+    post.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!deviceToken_.isEmpty()) post.setRawHeader("Authorization", "Bearer " + deviceToken_.toUtf8());
     const QString name = QString::fromLatin1(method);
-    std::unique_ptr<QNetworkReply> reply(wait(network_.post(request, SoapEnvelope::request(name, values)), kRequestSeconds));
+    std::unique_ptr<QNetworkReply> reply(wait(network_.post(post, SoapEnvelope::request(name, values)), kRequestSeconds));
     if (reply->error() != QNetworkReply::NoError) {
         result.transportError = QStringLiteral("The service did not answer: %1").arg(reply->errorString());
         return result;
@@ -64,10 +75,10 @@ ServiceReply ServiceClient::call(const char* method, const QStringList& values) 
 bool ServiceClient::putBlob(const QString& sasUrl, const QByteArray& bytes, QString& error) {
     const QUrl url(sasUrl);
     if (!isAllowedUrl(url, error)) return false;
-    QNetworkRequest request(url);
-    request.setRawHeader("x-ms-blob-type", "BlockBlob");
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    std::unique_ptr<QNetworkReply> reply(wait(network_.put(request, bytes), kTransferSeconds));
+    QNetworkRequest put = request(url);
+    put.setRawHeader("x-ms-blob-type", "BlockBlob");
+    put.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    std::unique_ptr<QNetworkReply> reply(wait(network_.put(put, bytes), kTransferSeconds));
     if (reply->error() == QNetworkReply::NoError) return true;
     error = QStringLiteral("Upload failed: %1").arg(reply->errorString());
     return false;
@@ -76,7 +87,7 @@ bool ServiceClient::putBlob(const QString& sasUrl, const QByteArray& bytes, QStr
 std::optional<QByteArray> ServiceClient::getBlob(const QString& sasUrl, qint64 maxBytes, QString& error) {
     const QUrl url(sasUrl);
     if (!isAllowedUrl(url, error)) return std::nullopt;
-    std::unique_ptr<QNetworkReply> reply(wait(network_.get(QNetworkRequest(url)), kTransferSeconds));
+    std::unique_ptr<QNetworkReply> reply(wait(network_.get(request(url)), kTransferSeconds));
     if (reply->error() != QNetworkReply::NoError) {
         error = QStringLiteral("Download failed: %1").arg(reply->errorString());
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -25,14 +27,20 @@ public:
     std::optional<QByteArray> getBlob(const QString& sasUrl, qint64 maxBytes, QString& error);
 
     void setDeviceToken(const QString& token) { deviceToken_ = token; }
+    QString deviceToken() const { return deviceToken_; }
+    // Trusts these certificate authorities besides the system's (a service
+    // with a certificate of its own organisation); errors are still errors.
+    void addTrustedAuthorities(const QList<QSslCertificate>& authorities) { extraAuthorities_ << authorities; }
     // https anywhere, http only to a loopback address.
     static bool isAllowedUrl(const QUrl& url, QString& error);
 
 private:
     QNetworkReply* wait(QNetworkReply* reply, int timeoutSeconds);
+    QNetworkRequest request(const QUrl& url) const;
 
     QUrl serviceUrl_;
     QString deviceToken_;
+    QList<QSslCertificate> extraAuthorities_;
     QNetworkAccessManager network_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "sharing/BatchError.h"
 #include "sharing/BatchLimits.h"
+#include "model/SchedulingDatabaseTables.h"
 
 namespace kestrix {
 
@@ -53,6 +54,32 @@ private:
     int index_;
 };
 
+// A file or thumbnail column travels under its own number, -999 or -998.
+constexpr int kFileObjectColumn = -999;
+constexpr int kThumbnailColumn = -998;
+
+int columnOfType(int tableNumber, ColumnType type) {
+    const TableDefinition* table = SchedulingDatabaseTables::tableForNumber(tableNumber);
+    for (size_t i = 0; table && i < table->columns.size(); ++i)
+        if (table->columns[i].type == type) return int(i) + 1;
+    return -1;
+}
+
+int sentColumnNumber(int tableNumber, int columnNumber) {
+    const TableDefinition* table = SchedulingDatabaseTables::tableForNumber(tableNumber);
+    if (!table || columnNumber < 1 || columnNumber > int(table->columns.size())) return columnNumber;
+    const ColumnType type = table->columns[size_t(columnNumber - 1)].type;
+    if (type == ColumnType::FileObject) return kFileObjectColumn;
+    if (type == ColumnType::Thumbnail) return kThumbnailColumn;
+    return columnNumber;
+}
+
+int receivedColumnNumber(int tableNumber, int sent) {
+    if (sent == kFileObjectColumn) return columnOfType(tableNumber, ColumnType::FileObject);
+    if (sent == kThumbnailColumn) return columnOfType(tableNumber, ColumnType::Thumbnail);
+    return sent;
+}
+
 ChangeRecord decodeRecord(const QByteArray& line, int index) {
     const QList<QByteArray> fields = line.split('.');
     const RecordReader reader(fields, index);
@@ -70,7 +97,7 @@ ChangeRecord decodeRecord(const QByteArray& line, int index) {
     switch (record.type) {
     case ChangeRecord::Type::Update:
         expect(reader.count() == 6);
-        record.columnNumber = reader.number(4);
+        record.columnNumber = receivedColumnNumber(record.tableNumber, reader.number(4));
         record.value = reader.value(5);
         break;
     case ChangeRecord::Type::Delete:
@@ -94,7 +121,9 @@ QByteArray BatchCodec::encode(const QList<ChangeRecord>& records) {
         QList<QByteArray> fields{field(QString(ChangeRecord::typeLetter(record.type))), field(record.utcDateTime),
                                  field(record.tableNumber), field(record.recordUUID)};
         switch (record.type) {
-        case ChangeRecord::Type::Update: fields << field(record.columnNumber) << field(record.value); break;
+        case ChangeRecord::Type::Update:
+            fields << field(sentColumnNumber(record.tableNumber, record.columnNumber)) << field(record.value);
+            break;
         case ChangeRecord::Type::Delete: fields << field(record.deleteGroupUUID); break;
         case ChangeRecord::Type::Restore: break;
         case ChangeRecord::Type::Insert:

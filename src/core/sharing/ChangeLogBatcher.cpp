@@ -52,6 +52,11 @@ bool isSendable(const QList<ChangeRecord>& records, QString& reason) {
     }
 }
 
+bool fitsLimits(bool tooLargeFile, QString& reason) {
+    if (tooLargeFile) reason = QStringLiteral("file larger than 100 MiB");
+    return !tooLargeFile;
+}
+
 }  // namespace
 
 ChangeLogBatcher::ChangeLogBatcher(SqliteDatabase& db) : db_(db) {}
@@ -143,7 +148,9 @@ bool ChangeLogBatcher::appendRecords(const LogRow& row, OutgoingBatch& batch, QS
     record.recordUUID = row.recordUUID;
     const QString tableName = QString::fromLatin1(table->name);
     const QString key = QString::fromLatin1(table->keyColumn);
+    bool tooLarge = false;
     const auto blobRecord = [&](int columnNumber, const QVariant& stored) {
+        tooLarge = tooLarge || std::size_t(stored.toByteArray().size()) > batch_limits::kMaxAttachmentBytes;
         ChangeRecord blob = record;
         blob.type = ChangeRecord::Type::Update;
         blob.columnNumber = columnNumber;
@@ -195,10 +202,10 @@ bool ChangeLogBatcher::appendRecords(const LogRow& row, OutgoingBatch& batch, QS
         query.reset();
         if (!exists) return true;  // deleted since: its delete follows
         batch.records << record << blobs;
-        return isSendable(batch.records, reason);
+        return fitsLimits(tooLarge, reason) && isSendable(batch.records, reason);
     }
     batch.records << record;
-    return isSendable(batch.records, reason);
+    return fitsLimits(tooLarge, reason) && isSendable(batch.records, reason);
 }
 
 void ChangeLogBatcher::setAside(const LogRow& row, const QString& reason) {

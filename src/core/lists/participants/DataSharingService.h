@@ -5,8 +5,9 @@
 namespace kestrix {
 
 // The requests the participant windows send to the sharing service. Replies
-// are "|"-separated: field 0 "SUCCESS", or a text containing "Failure"
-// followed by the reason.
+// are "|"-separated: field 0 "SUCCESS", or "FAILURE" followed by the reason.
+// Field 0 alone decides: a reason or a name that contains "Failure" does not
+// make a success fail.
 class DataSharingService {
 public:
     virtual ~DataSharingService() = default;
@@ -20,7 +21,7 @@ public:
                                                      const QString& emailAddress) = 0;
 
     static bool isFailure(const QString& reply) {
-        return reply.contains(QLatin1String("Failure"), Qt::CaseInsensitive);
+        return reply.section(QLatin1Char('|'), 0, 0).compare(QLatin1String("SUCCESS"), Qt::CaseInsensitive) != 0;
     }
     static QString reason(const QString& reply) { return reply.section(QLatin1Char('|'), 1); }
 };
