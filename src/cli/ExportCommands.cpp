@@ -105,7 +105,8 @@ int dailyReports(CliContext& context, const CliArguments& arguments) {
 
 namespace {
 
-QJsonObject batchJson(const QString& folder, const DailyBatchResult& result, const QString& upload, const QString& mail) {
+QJsonObject batchJson(const QString& folder, const DailyBatchResult& result, const QString& upload,
+                      const QString& mail) {
     QJsonArray files;
     for (const DailyBatchFile& file : result.files)
         files.append(QJsonObject{{QStringLiteral("report"), file.report}, {QStringLiteral("path"), file.path}});
@@ -120,7 +121,9 @@ int finishBatch(const QJsonObject& printed, const DailyBatchResult& result) {
     for (const QString& failure : result.failed) QTextStream(stderr) << PrintableText::escaped(failure) << Qt::endl;
     printJson(printed);
     const bool uploadFailed = printed.value(QStringLiteral("upload")).toString().startsWith(QStringLiteral("failed"));
-    return result.ok() && !uploadFailed && printed.value(QStringLiteral("mail")).toString() != QLatin1String("failed") ? 0 : 1;
+    return result.ok() && !uploadFailed && printed.value(QStringLiteral("mail")).toString() != QLatin1String("failed")
+               ? 0
+               : 1;
 }
 
 // The report groups titled in the comma list (letter case ignored), each once.
@@ -147,7 +150,8 @@ int groupBatch(CliContext& context, const CliArguments& arguments, const QString
     const MailHandoff mail = MailHandoff::fromUserDefaults(context.defaults());
     ProcessDailyReportsWindowController window(production, context.ui(), mail, day, out,
                                                TimecodeReference(context.defaults()).timecodeType());
-    for (const QString& uuid : groupUUIDs(window, arguments.option(QStringLiteral("groups")))) window.setChecked(uuid, true);
+    for (const QString& uuid : groupUUIDs(window, arguments.option(QStringLiteral("groups"))))
+        window.setChecked(uuid, true);
     window.setMailing(arguments.has(QStringLiteral("mail")));
     window.setUpload(MetadataUpload::fromUserDefaults(context.defaults()));
     window.proceed();

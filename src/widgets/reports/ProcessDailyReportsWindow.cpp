@@ -17,7 +17,7 @@ ProcessDailyReportsWindow::ProcessDailyReportsWindow(Production& production, Use
     setObjectName(QStringLiteral("processDailyReportsWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Shoot Day: %1").arg(controller_.reportShootDay()), this));
-    auto* folder = new QLabel(controller_.reportsPath(), this);
+    auto* folder = new QLabel(QStringLiteral("Folder: %1").arg(controller_.reportsPath()), this);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(folder);
     groups_ = new QListWidget(this);

@@ -41,8 +41,8 @@ protected:
         process.start(QStringLiteral(KESTRIX_CLI_PATH), QStringList{u"--settings"_s, file(u"settings.ini"_s)} + arguments);
         process.waitForFinished(300000);
         const QByteArray out = process.readAllStandardOutput();
-        return {process.exitCode(), QJsonDocument::fromJson(out).object(), QString::fromUtf8(process.readAllStandardError()),
-                out};
+        return {process.exitCode(), QJsonDocument::fromJson(out).object(),
+                QString::fromUtf8(process.readAllStandardError()), out};
     }
     static QString file(const QString& name) { return dir->filePath(name); }
     static QString demo() { return file(u"demo.kestrixss"_s); }
@@ -138,14 +138,15 @@ TEST_F(ExportCli, AFailedReportIsListedTheOthersAreWrittenAndTheExitIsOne) {
 
 TEST_F(ExportCli, GroupBatchesGoToTheDayFolderInCatalogueOrderAndASecondRunIsARevision) {
     // The demo's groups are addressed to the user, who gives an address first.
-    const QString user = QJsonDocument::fromJson(run({u"participants"_s, demo()}).out).array().first()[u"uuid"_s].toString();
+    const QString user =
+        QJsonDocument::fromJson(run({u"participants"_s, demo()}).out).array().first()[u"uuid"_s].toString();
     ASSERT_EQ(run({u"participant"_s, u"set"_s, demo(), u"--participant"_s, user, u"--field"_s, u"emailAddress"_s,
                    u"--value"_s, u"me@example.com"_s})
                   .exitCode,
               0);
     const QString documents = emptyFolder(u"documents"_s);
-    const QStringList arguments = {u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents,
-                                   u"--groups"_s, u"editorial"_s, u"--mail"_s};
+    const QStringList arguments = {u"batch"_s, demo(),        u"--day"_s,     u"Day 1"_s, u"--out"_s,
+                                   documents,  u"--groups"_s, u"editorial"_s, u"--mail"_s};
     const CliResult first = run(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     const QString folder = first.json[u"folder"_s].toString();
@@ -174,8 +175,8 @@ TEST_F(ExportCli, GroupBatchesGoToTheDayFolderInCatalogueOrderAndASecondRunIsARe
 
 TEST_F(ExportCli, AnUnknownGroupOrGroupsWithReportsWriteNothing) {
     const QString documents = emptyFolder(u"no-group"_s);
-    const CliResult unknown = run({u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents, u"--groups"_s,
-                                   u"Editorial,Catering"_s});
+    const CliResult unknown = run(
+        {u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents, u"--groups"_s, u"Editorial,Catering"_s});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains(u"Catering"_s)) << unknown.err.toStdString();
     const CliResult both = run({u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents, u"--groups"_s,

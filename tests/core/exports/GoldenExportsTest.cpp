@@ -65,7 +65,8 @@ protected:
     // half-way down it.
     void lineTheFirstCamera() {
         const ReportClip first = clips().first();
-        const QString heading = production().store().select(u"tblScriptPart"_s, u"sceneUUID = ?"_s, {scene.uuid()}).first().uuid();
+        const QString heading =
+            production().store().select(u"tblScriptPart"_s, u"sceneUUID = ?"_s, {scene.uuid()}).first().uuid();
         CameraLineRecords records(production());
         const Record line = records.insertLine(first.cameraUUID, first.takeUUID(), 1);
         records.insertPart(line.uuid(), heading, 0.0, 1, 1);
@@ -86,7 +87,8 @@ protected:
         }
     }
 
-    QByteArray xml(ReportsXMLExports::Error (*write)(const QList<ReportClip>&, const QString&, Production&, const QDateTime&),
+    QByteArray xml(ReportsXMLExports::Error (*write)(const QList<ReportClip>&, const QString&, Production&,
+                                                     const QDateTime&),
                    const QString& name) {
         const QString path = env.path(name);
         const auto error = write(clips(), path, production(), QDateTime(QDate(2025, 3, 3), QTime(19, 30, 5)));
@@ -106,7 +108,8 @@ TEST_F(GoldenExports, SimMetabanqXml) {
 }
 
 TEST_F(GoldenExports, TechnicolorXml) {
-    GoldenFile::expectSame(u"technicolor.xml"_s, xml(&ReportsXMLExports::technicolorEditorLogXML, u"technicolor.xml"_s));
+    GoldenFile::expectSame(u"technicolor.xml"_s,
+                           xml(&ReportsXMLExports::technicolorEditorLogXML, u"technicolor.xml"_s));
 }
 
 TEST_F(GoldenExports, ClipBin) {
@@ -119,7 +122,8 @@ TEST_F(GoldenExports, BreakdownCsvs) {
                            BreakdownCsv(production(), BreakdownCsv::Form::Short, QLocale::c()).text(episodeUUID()));
     GoldenFile::expectSame(u"breakdown-long.csv"_s,
                            BreakdownCsv(production(), BreakdownCsv::Form::Long, QLocale::c()).text(episodeUUID()));
-    GoldenFile::expectSame(u"scene-chronology.csv"_s, BreakdownCsv::sceneChronology(production(), episodeUUID(), QLocale::c()));
+    GoldenFile::expectSame(u"scene-chronology.csv"_s,
+                           BreakdownCsv::sceneChronology(production(), episodeUUID(), QLocale::c()));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ public:
             const auto match = it.next();
             const QString found = match.captured().toLower();
             if (!numbered.contains(found))
-                numbered.insert(found, QStringLiteral("00000000-0000-0000-0000-%1").arg(numbered.size() + 1, 12, 10, QLatin1Char('0')));
+                numbered.insert(
+                    found,
+                    QStringLiteral("00000000-0000-0000-0000-%1").arg(numbered.size() + 1, 12, 10, QLatin1Char('0')));
             result += text.mid(copied, match.capturedStart() - copied) + numbered.value(found);
             copied = match.capturedEnd();
         }

@@ -157,9 +157,9 @@ QList<DailyReportBatch::Job> DailyReportBatch::progressJobs(const QString& name)
     for (const Record& other : otherUnitsDaysOfGroup()) {
         ReportRequest ofUnit = base;
         ofUnit.stripBoardDayUUID = other.uuid();
-        jobs << reportJob(QStringLiteral("%1 %2 %3 %4").arg(title_, caption,
-                                                            ReportFileName::sanitized(other.text(QStringLiteral("title"))),
-                                                            ReportFileName::sanitized(schedule.unitTitleForStripBoardDay(other))),
+        jobs << reportJob(QStringLiteral("%1 %2 %3 %4")
+                              .arg(title_, caption, ReportFileName::sanitized(other.text(QStringLiteral("title"))),
+                                   ReportFileName::sanitized(schedule.unitTitleForStripBoardDay(other))),
                           ofUnit);
     }
     ReportRequest allUnits = base;

@@ -34,12 +34,19 @@ const QList<ScriptLiningIndex::LinedCamera>& ScriptLiningIndex::cameras() const 
 // by line in the order they were made, then sorted down the script.
 void ScriptLiningIndex::readCameras() const {
     QHash<QString, QList<Record>> partsByLine;
-    for (const Record& part : production_.store().select(QStringLiteral("tblCameraLinePart"), QStringLiteral("DeletedFlag = 0"),
-                                                         {}, QStringLiteral("rowid")))
+    for (const Record& part : production_.store().select(
+             QStringLiteral("tblCameraLinePart"), QStringLiteral("DeletedFlag = 0"), {}, QStringLiteral("rowid")))
         partsByLine[part.text(QStringLiteral("cameraLineUUID"))] << part;
+    QHash<QString, Record> liveCameras;
+    for (const Record& camera :
+         production_.store().select(QStringLiteral("tblCamera"), QStringLiteral("DeletedFlag = 0")))
+        liveCameras.insert(camera.uuid(), camera);
+    QHash<QString, Record> liveShots;
+    for (const Record& shot : production_.store().select(QStringLiteral("tblShot"), QStringLiteral("DeletedFlag = 0")))
+        liveShots.insert(shot.uuid(), shot);
     QHash<QString, QStringList> linesByCamera;
-    for (const Record& line : production_.store().select(QStringLiteral("tblCameraLine"), QStringLiteral("DeletedFlag = 0"),
-                                                         {}, QStringLiteral("rowid")))
+    for (const Record& line : production_.store().select(
+             QStringLiteral("tblCameraLine"), QStringLiteral("DeletedFlag = 0"), {}, QStringLiteral("rowid")))
         linesByCamera[line.text(QStringLiteral("cameraUUID"))] << line.uuid();
 
     SceneQueries(production_)
@@ -51,10 +58,10 @@ void ScriptLiningIndex::readCameras() const {
                            "WHERE c.DeletedFlag = 0 AND s.DeletedFlag = 0 AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
                            "ORDER BY d.shootDate, s.shotOrder, c.rowid"),
             {}, [&](const SqliteStatement& row) {
-                const auto camera = production_.get(QStringLiteral("tblCamera"), row.text(0));
-                if (!camera) return;
-                const auto shot = production_.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
-                if (!shot) return;
+                const auto camera = liveCameras.constFind(row.text(0));
+                if (camera == liveCameras.constEnd()) return;
+                const auto shot = liveShots.constFind(camera->text(QStringLiteral("shotUUID")));
+                if (shot == liveShots.constEnd()) return;
                 LinedCamera lined{*camera, *shot, {}};
                 for (const QString& line : linesByCamera.value(camera->uuid()))
                     for (const Record& part : partsByLine.value(line)) {

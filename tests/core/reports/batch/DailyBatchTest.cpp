@@ -4,13 +4,13 @@
 #include <QFileInfo>
 
 #include "../ReportFixture.h"
-#include "reports/batch/DailyBatchFolder.h"
-#include "reports/batch/DailyReportBatch.h"
+#include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
 #include "model/SqliteStatement.h"
-#include "reports/batch/ProductionBackup.h"
+#include "reports/batch/DailyBatchFolder.h"
+#include "reports/batch/DailyReportBatch.h"
 #include "reports/batch/DailyReportSelection.h"
-#include "model/SettingsKeys.h"
+#include "reports/batch/ProductionBackup.h"
 #include "shootdays/ShootDaySchedule.h"
 
 namespace kestrix::test {
@@ -123,15 +123,16 @@ TEST_F(DailyBatch, UnitProgressReportsGiveOneReportPerUnitOfTheGroupAndOneForAll
     addDay(2, QDate(2025, 3, 4));  // another report group, no report of its own
 
     const auto names = [this](const QString& folderName) {
-        const DailyBatchResult result = DailyReportBatch(production(), 2).run(
-            dayUUID, DailyBatchFolder(folder(folderName)), {u"progress"_s});
+        const DailyBatchResult result =
+            DailyReportBatch(production(), 2).run(dayUUID, DailyBatchFolder(folder(folderName)), {u"progress"_s});
         EXPECT_TRUE(result.ok()) << result.failed.join(u'\n').toStdString();
         QStringList written;
         for (const DailyBatchFile& file : result.files) written << QFileInfo(file.path).fileName();
         return written;
     };
     const QString title = production().title();
-    const QString mainUnit = ShootDaySchedule(production()).unitTitleForStripBoardDay(*ShootDaySchedule(production()).day(dayUUID));
+    const QString mainUnit =
+        ShootDaySchedule(production()).unitTitleForStripBoardDay(*ShootDaySchedule(production()).day(dayUUID));
     EXPECT_EQ(names(u"off"_s), QStringList{title + u" Progress Report Day 1 "_s + mainUnit + u".pdf"_s});
 
     production().setSettingValue(u"1"_s, QString::fromLatin1(keys::IncludeUnitProgressReportsFlag));
