@@ -127,6 +127,10 @@ void ProcessDailyReportsWindowController::proceed(const QDateTime& at) {
     result_ = {};
     uploadOutcome_ = QStringLiteral("off");
     mailFailed_ = false;
+    if (checked_.isEmpty()) {
+        ui_.inform(QStringLiteral("Process Daily Reports"), QStringLiteral("No report group is checked."));
+        return;
+    }
     const QString path = reportsPath();
     if (!QDir().mkpath(path)) {
         result_.failed << QStringLiteral("The folder %1 could not be created.").arg(path);

@@ -33,6 +33,7 @@ public:
 
     QList<GroupRow> groups() const;
     void setChecked(const QString& groupUUID, bool checked);
+    bool anyChecked() const { return !checked_.isEmpty(); }
     // <base>/<title>/Daily Reports/Day <day> - <unit>, names cleaned
     QString reportsPath() const;
     // The day title, with the unit for a day of another unit.
