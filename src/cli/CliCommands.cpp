@@ -104,7 +104,7 @@ const char* const kUsage =
     "                                                   (these need --day), breakdown-short-csv, breakdown-long-csv,\n"
     "                                                   scene-chronology-csv\n"
     "  daily-reports FILE [--set NAME,...|all|none]     the daily report selection as JSON\n"
-    "  batch FILE --day TITLE [--unit TITLE] --out DIR [--reports NAME,...|all] [--mail]\n"
+    "  batch FILE --day TITLE [--unit TITLE] --out DIR [--reports NAME,...|all] [--groups TITLE,...] [--mail]\n"
     "                                                   write the day's reports into DIR\n"
     "  report-styles FILE [--master]                    the report layouts as JSON (--master: FILE is the\n"
     "                                                   master data file; the signed-in account's layouts)\n"

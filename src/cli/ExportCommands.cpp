@@ -18,6 +18,7 @@
 #include "reports/batch/DailyReportBatch.h"
 #include "reports/batch/DailyReportSelection.h"
 #include "reports/batch/DailyReportsMail.h"
+#include "reports/batch/ProcessDailyReportsWindowController.h"
 #include "ui/PrintableText.h"
 
 namespace kestrix::cli {
@@ -102,11 +103,72 @@ int dailyReports(CliContext& context, const CliArguments& arguments) {
     return 0;
 }
 
+namespace {
+
+QJsonObject batchJson(const QString& folder, const DailyBatchResult& result, const QString& upload,
+                      const QString& mail) {
+    QJsonArray files;
+    for (const DailyBatchFile& file : result.files)
+        files.append(QJsonObject{{QStringLiteral("report"), file.report}, {QStringLiteral("path"), file.path}});
+    return {{QStringLiteral("folder"), folder},
+            {QStringLiteral("files"), files},
+            {QStringLiteral("failed"), QJsonArray::fromStringList(result.failed)},
+            {QStringLiteral("upload"), upload},
+            {QStringLiteral("mail"), mail}};
+}
+
+int finishBatch(const QJsonObject& printed, const DailyBatchResult& result) {
+    for (const QString& failure : result.failed) QTextStream(stderr) << PrintableText::escaped(failure) << Qt::endl;
+    printJson(printed);
+    const bool uploadFailed = printed.value(QStringLiteral("upload")).toString().startsWith(QStringLiteral("failed"));
+    return result.ok() && !uploadFailed && printed.value(QStringLiteral("mail")).toString() != QLatin1String("failed")
+               ? 0
+               : 1;
+}
+
+// The report groups titled in the comma list (letter case ignored), each once.
+QStringList groupUUIDs(ProcessDailyReportsWindowController& window, const QString& titles) {
+    QStringList uuids;
+    for (const QString& part : titles.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString title = part.trimmed();
+        QString found;
+        for (const auto& group : window.groups())
+            if (group.title.compare(title, Qt::CaseInsensitive) == 0) found = group.uuid;
+        if (found.isEmpty()) fail(QStringLiteral("There is no report group titled '%1'.").arg(title));
+        if (!uuids.contains(found)) uuids << found;
+    }
+    if (uuids.isEmpty()) throw UsageError(QStringLiteral("--groups needs at least one group title."));
+    return uuids;
+}
+
+// Process Daily Reports: the groups' reports in catalogue order into
+// <out>/<title>/Daily Reports/<day>, revisions numbered, one e-mail per group.
+int groupBatch(CliContext& context, const CliArguments& arguments, const QString& out) {
+    auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Edit);
+    Production& production = *document->currentProduction();
+    const QString day = ReportArguments::stripBoardDayUUID(production, arguments);
+    const MailHandoff mail = MailHandoff::fromUserDefaults(context.defaults());
+    ProcessDailyReportsWindowController window(production, context.ui(), mail, day, out,
+                                               TimecodeReference(context.defaults()).timecodeType());
+    for (const QString& uuid : groupUUIDs(window, arguments.option(QStringLiteral("groups"))))
+        window.setChecked(uuid, true);
+    window.setMailing(arguments.has(QStringLiteral("mail")));
+    window.setUpload(MetadataUpload::fromUserDefaults(context.defaults()));
+    window.proceed();
+    return finishBatch(batchJson(window.reportsPath(), window.result(), window.uploadOutcome(), window.mailOutcome()),
+                       window.result());
+}
+
+}  // namespace
+
 int batch(CliContext& context, const CliArguments& arguments) {
+    if (arguments.has(QStringLiteral("groups")) && arguments.has(QStringLiteral("reports")))
+        throw UsageError(QStringLiteral("--groups takes the reports of each group; leave out --reports."));
     const QStringList asked = arguments.has(QStringLiteral("reports")) ? dailyNames(arguments.option(QStringLiteral("reports")))
                                                                         : QStringList();
     arguments.requiredOption(QStringLiteral("day"));
     const QString out = arguments.requiredOption(QStringLiteral("out"));
+    if (arguments.has(QStringLiteral("groups"))) return groupBatch(context, arguments, out);
     auto document = context.openDocument(arguments.positional(0, QStringLiteral("FILE")), Document::Access::Read);
     Production& production = *document->currentProduction();
     const QString day = ReportArguments::stripBoardDayUUID(production, arguments);
@@ -118,25 +180,14 @@ int batch(CliContext& context, const CliArguments& arguments) {
     const DailyBatchFolder folder(out);
     const DailyBatchResult result = runner.run(day, folder, names);
 
-    QJsonArray files;
     QStringList attachments;
-    for (const DailyBatchFile& file : result.files) {
-        files.append(QJsonObject{{QStringLiteral("report"), file.report}, {QStringLiteral("path"), file.path}});
-        attachments << file.path;
-    }
+    for (const DailyBatchFile& file : result.files) attachments << file.path;
     const QString upload = DailyReportBatch::uploadMetadata(result, MetadataUpload::fromUserDefaults(context.defaults()));
     QString mail = QStringLiteral("off");
     if (arguments.has(QStringLiteral("mail")))
         mail = mailOutcome(MailHandoff::fromUserDefaults(context.defaults()),
                            DailyReportsMail::message(production, day, attachments));
-    for (const QString& failure : result.failed) QTextStream(stderr) << PrintableText::escaped(failure) << Qt::endl;
-    printJson({{QStringLiteral("folder"), folder.path()},
-               {QStringLiteral("files"), files},
-               {QStringLiteral("failed"), QJsonArray::fromStringList(result.failed)},
-               {QStringLiteral("upload"), upload},
-               {QStringLiteral("mail"), mail}});
-    const bool uploadFailed = upload.startsWith(QStringLiteral("failed"));
-    return result.ok() && !uploadFailed && mail != QLatin1String("failed") ? 0 : 1;
+    return finishBatch(batchJson(folder.path(), result, upload, mail), result);
 }
 
 }  // namespace kestrix::cli

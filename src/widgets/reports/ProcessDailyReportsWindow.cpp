@@ -17,7 +17,7 @@ ProcessDailyReportsWindow::ProcessDailyReportsWindow(Production& production, Use
     setObjectName(QStringLiteral("processDailyReportsWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Shoot Day: %1").arg(controller_.reportShootDay()), this));
-    auto* folder = new QLabel(controller_.reportsPath(), this);
+    auto* folder = new QLabel(QStringLiteral("Folder: %1").arg(controller_.reportsPath()), this);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(folder);
     groups_ = new QListWidget(this);
@@ -28,13 +28,16 @@ ProcessDailyReportsWindow::ProcessDailyReportsWindow(Production& production, Use
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
     }
-    connect(groups_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        controller_.setChecked(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
-    });
     layout->addWidget(groups_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* proceedButton = buttons->addButton(QStringLiteral("Proceed"), QDialogButtonBox::AcceptRole);
+    proceedButton->setObjectName(QStringLiteral("proceed"));
     proceedButton->setDefault(true);
+    proceedButton->setEnabled(controller_.anyChecked());
+    connect(groups_, &QListWidget::itemChanged, this, [this, proceedButton](QListWidgetItem* item) {
+        controller_.setChecked(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
+        proceedButton->setEnabled(controller_.anyChecked());
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(proceedButton, &QPushButton::clicked, this, &ProcessDailyReportsWindow::proceed);
     layout->addWidget(buttons);

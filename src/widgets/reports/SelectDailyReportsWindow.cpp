@@ -19,7 +19,7 @@ SelectDailyReportsWindow::SelectDailyReportsWindow(Production& production, QWidg
     auto* grid = new QGridLayout;
     int index = 0;
     for (const DailyReportItem& item : controller_.items()) {
-        auto* box = new QCheckBox(item.caption, this);
+        auto* box = new QCheckBox(item.label, this);
         box->setObjectName(item.name);
         box->setChecked(controller_.isChecked(item.name));
         connect(box, &QCheckBox::toggled, this, [this, name = item.name](bool on) { controller_.setChecked(name, on); });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,7 @@ struct CliResult {
     int exitCode;
     QJsonObject json;
     QString err;
+    QByteArray out;
 };
 
 // One demo production shared by the export and batch commands.
@@ -38,8 +40,9 @@ protected:
         QProcess process;
         process.start(QStringLiteral(KESTRIX_CLI_PATH), QStringList{u"--settings"_s, file(u"settings.ini"_s)} + arguments);
         process.waitForFinished(300000);
-        return {process.exitCode(), QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
-                QString::fromUtf8(process.readAllStandardError())};
+        const QByteArray out = process.readAllStandardOutput();
+        return {process.exitCode(), QJsonDocument::fromJson(out).object(),
+                QString::fromUtf8(process.readAllStandardError()), out};
     }
     static QString file(const QString& name) { return dir->filePath(name); }
     static QString demo() { return file(u"demo.kestrixss"_s); }
@@ -131,6 +134,55 @@ TEST_F(ExportCli, AFailedReportIsListedTheOthersAreWrittenAndTheExitIsOne) {
     ASSERT_EQ(failed.size(), 1);
     EXPECT_TRUE(failed.first().toString().startsWith(u"editor-log: "_s));
     EXPECT_EQ(batch.json[u"files"_s].toArray().size(), 2);
+}
+
+TEST_F(ExportCli, GroupBatchesGoToTheDayFolderInCatalogueOrderAndASecondRunIsARevision) {
+    // The demo's groups are addressed to the user, who gives an address first.
+    const QString user =
+        QJsonDocument::fromJson(run({u"participants"_s, demo()}).out).array().first()[u"uuid"_s].toString();
+    ASSERT_EQ(run({u"participant"_s, u"set"_s, demo(), u"--participant"_s, user, u"--field"_s, u"emailAddress"_s,
+                   u"--value"_s, u"me@example.com"_s})
+                  .exitCode,
+              0);
+    const QString documents = emptyFolder(u"documents"_s);
+    const QStringList arguments = {u"batch"_s, demo(),        u"--day"_s,     u"Day 1"_s, u"--out"_s,
+                                   documents,  u"--groups"_s, u"editorial"_s, u"--mail"_s};
+    const CliResult first = run(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QString folder = first.json[u"folder"_s].toString();
+    EXPECT_TRUE(folder.startsWith(documents + u"/Low Water/Daily Reports/Day 1"_s)) << folder.toStdString();
+    QStringList reports;
+    for (const QJsonValue& written : first.json[u"files"_s].toArray()) reports << written[u"report"_s].toString();
+    // The catalogue lists the daily reports' section before the exports'.
+    EXPECT_EQ(reports, (QStringList{u"editor-log"_s, u"editor-log-camera-roll"_s, u"facing-lined"_s, u"coverage"_s,
+                                    u"metadata-xml"_s, u"clip-bin"_s}));
+    EXPECT_EQ(first.json[u"mail"_s].toString(), u"handed-over"_s);
+
+    const CliResult second = run(arguments);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const QJsonArray revised = second.json[u"files"_s].toArray();
+    ASSERT_EQ(revised.size(), reports.size());
+    for (const QJsonValue& written : revised)
+        EXPECT_TRUE(QFileInfo(written[u"path"_s].toString()).completeBaseName().endsWith(u" REV 001"_s))
+            << written[u"path"_s].toString().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2 * reports.size());
+
+    const CliResult quiet = run({u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, emptyFolder(u"quiet"_s),
+                                 u"--groups"_s, u"Production Office"_s});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.json[u"mail"_s].toString(), u"off"_s);
+}
+
+TEST_F(ExportCli, AnUnknownGroupOrGroupsWithReportsWriteNothing) {
+    const QString documents = emptyFolder(u"no-group"_s);
+    const CliResult unknown = run(
+        {u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents, u"--groups"_s, u"Editorial,Catering"_s});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains(u"Catering"_s)) << unknown.err.toStdString();
+    const CliResult both = run({u"batch"_s, demo(), u"--day"_s, u"Day 1"_s, u"--out"_s, documents, u"--groups"_s,
+                                u"Editorial"_s, u"--reports"_s, u"all"_s});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(QDir(documents).isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "../../core/TestEnvironment.h"
@@ -39,8 +40,12 @@ TEST(DailyReportsWindows, TheGroupWindowListsGroupsAndTheMenusOfferBothCommands)
     ProcessDailyReportsWindow window(production, env.ui, mail, QString(), env.path(QStringLiteral("Documents")), 0);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Process Daily Reports"));
     ASSERT_EQ(window.groupList()->count(), 1);
+    auto* proceed = window.findChild<QPushButton*>(QStringLiteral("proceed"));
+    ASSERT_NE(proceed, nullptr);
+    EXPECT_FALSE(proceed->isEnabled());
     window.groupList()->item(0)->setCheckState(Qt::Checked);
     EXPECT_TRUE(window.controller().groups().first().checked);
+    EXPECT_TRUE(proceed->isEnabled());
 
     ReportsMenu menu(*document, env.ui, {}, nullptr);
     EXPECT_NE(menu.findChild<QAction*>(QStringLiteral("menuRDailyReportsToFolder")), nullptr);

@@ -152,12 +152,38 @@ QList<DailyReportBatch::Job> DailyReportBatch::progressJobs(const QString& name)
             jobs << reportJob(nameFor(QStringLiteral(" Ep ") + episodeNumber(episode), unit), perEpisode);
         }
     }
-    if (production_.settingValueForKey(QString::fromLatin1(keys::IncludeUnitProgressReportsFlag)) == QLatin1String("1")) {
-        ReportRequest allUnits = base;
-        allUnits.allUnits = true;
-        jobs << reportJob(nameFor({}, QStringLiteral("All Units")), allUnits);
+    if (production_.settingValueForKey(QString::fromLatin1(keys::IncludeUnitProgressReportsFlag)) != QLatin1String("1"))
+        return jobs;
+    for (const Record& other : otherUnitsDaysOfGroup()) {
+        ReportRequest ofUnit = base;
+        ofUnit.stripBoardDayUUID = other.uuid();
+        jobs << reportJob(QStringLiteral("%1 %2 %3 %4")
+                              .arg(title_, caption, ReportFileName::sanitized(other.text(QStringLiteral("title"))),
+                                   ReportFileName::sanitized(schedule.unitTitleForStripBoardDay(other))),
+                          ofUnit);
     }
+    ReportRequest allUnits = base;
+    allUnits.allUnits = true;
+    jobs << reportJob(nameFor({}, QStringLiteral("All Units")), allUnits);
     return jobs;
+}
+
+// The counting days of the other units in the day's report group, one a unit.
+QList<Record> DailyReportBatch::otherUnitsDaysOfGroup() const {
+    const ShootDaySchedule schedule(production_);
+    const auto day = schedule.day(day_);
+    if (!day) return {};
+    const qint64 group = day->integer(QStringLiteral("reportGroup"));
+    QStringList units{schedule.unitUUIDForStripBoardDay(*day)};
+    QList<Record> days;
+    for (const Record& other : schedule.accountingDaysInUse()) {
+        if (other.integer(QStringLiteral("reportGroup")) != group) continue;
+        const QString unit = schedule.unitUUIDForStripBoardDay(other);
+        if (units.contains(unit)) continue;
+        units << unit;
+        days << other;
+    }
+    return days;
 }
 
 QList<DailyReportBatch::Job> DailyReportBatch::logJobs(const QString& name) const {

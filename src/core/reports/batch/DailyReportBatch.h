@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "exports/MetadataUpload.h"
+#include "model/Record.h"
 #include "reports/ReportRequest.h"
 #include "reports/batch/DailyBatchFolder.h"
 
@@ -59,6 +60,7 @@ private:
 
     QList<Job> jobsFor(const QString& name) const;
     QList<Job> progressJobs(const QString& name) const;
+    QList<Record> otherUnitsDaysOfGroup() const;
     QList<Job> logJobs(const QString& name) const;
     QList<Job> exportJobs(const QString& name) const;
     QList<Job> sceneExportJobs(const QString& name) const;

@@ -10,12 +10,14 @@ namespace kestrix {
 class Production;
 
 // One file kind of the daily batch: its command-line name, the production
-// setting that selects it ("1" on, "0" off) and its caption in progress lines
-// and file names.
+// setting that selects it ("1" on, "0" off), its caption in progress lines
+// and file names, and the text of its box in the selection window (several
+// kinds share a caption, so the box says which form it is).
 struct DailyReportItem {
     QString name;
     QString setting;
     QString caption;
+    QString label;
 };
 
 // The daily report selection: which of the 25 kinds the shoot-day batch

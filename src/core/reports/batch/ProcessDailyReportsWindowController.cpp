@@ -125,13 +125,19 @@ QStringList ProcessDailyReportsWindowController::namesOfGroup(const QStringList&
 
 void ProcessDailyReportsWindowController::proceed(const QDateTime& at) {
     result_ = {};
+    uploadOutcome_ = QStringLiteral("off");
+    mailFailed_ = false;
+    if (checked_.isEmpty()) {
+        ui_.inform(QStringLiteral("Process Daily Reports"), QStringLiteral("No report group is checked."));
+        return;
+    }
     const QString path = reportsPath();
     if (!QDir().mkpath(path)) {
-        ui_.inform(QStringLiteral("Process Daily Reports"), QStringLiteral("The folder %1 could not be created.").arg(path));
+        result_.failed << QStringLiteral("The folder %1 could not be created.").arg(path);
+        ui_.inform(QStringLiteral("Process Daily Reports"), result_.failed.constFirst());
         return;
     }
     const DailyBatchFolder folder(path);
-    bool allMailed = true;
     auto progress = ui_.beginProgress(QStringLiteral("Process Daily Reports"), QStringLiteral("Preparing Progress Report..."));
     for (const ReportGroup& group : ReportGroups(production_, nullptr, {}).groups()) {
         if (!checked_.contains(group.uuid)) continue;
@@ -139,22 +145,35 @@ void ProcessDailyReportsWindowController::proceed(const QDateTime& at) {
         const DailyBatchResult made = batch.runInOrder(day_, folder, namesOfGroup(group.reportUUIDs),
                                                        DailyReportBatch::Existing::NumberAsRevision, at);
         record(made, group.participantUUIDs, at);
-        uploadOutcome_ = DailyReportBatch::uploadMetadata(made, upload_);
-        if (uploadOutcome_.startsWith(QStringLiteral("failed")))
-            result_.failed << QStringLiteral("sim-metabanq-xml upload: ") + uploadOutcome_.mid(8);
-        progress->setText(QStringLiteral("Creating email(s)..."));
-        allMailed = mailGroup(group.title, group.participantUUIDs, made) && allMailed;
+        noteUpload(DailyReportBatch::uploadMetadata(made, upload_));
         result_.files << made.files;
         result_.failed << made.failed;
+        if (!mailing_) continue;
+        progress->setText(QStringLiteral("Creating email(s)..."));
+        if (!mailGroup(group.title, group.participantUUIDs, made)) mailFailed_ = true;
     }
     progress.reset();
     if (!result_.ok())
         ui_.inform(QStringLiteral("Process Daily Reports"),
                    QStringLiteral("These files could not be made:\n%1").arg(result_.failed.join(QLatin1Char('\n'))));
+    if (!mailing_) return;
     ui_.inform(QStringLiteral("Process Daily Reports"),
-               allMailed ? QStringLiteral("Emails are ready to send.")
-                         : QStringLiteral("Some e-mails could not be prepared: a group has no participant with an "
-                                          "e-mail address, or the mail program could not be started."));
+               mailFailed_ ? QStringLiteral("Some e-mails could not be prepared: a group has no participant with an "
+                                            "e-mail address, or the mail program could not be started.")
+                           : QStringLiteral("Emails are ready to send."));
+}
+
+QString ProcessDailyReportsWindowController::mailOutcome() const {
+    if (!mailing_) return QStringLiteral("off");
+    return mailFailed_ ? QStringLiteral("failed") : QStringLiteral("handed-over");
+}
+
+// Each group with the SIM Metabanq XML sends it; the first failure is kept.
+void ProcessDailyReportsWindowController::noteUpload(const QString& outcome) {
+    if (outcome == QLatin1String("off") || uploadOutcome_.startsWith(QStringLiteral("failed"))) return;
+    uploadOutcome_ = outcome;
+    if (outcome.startsWith(QStringLiteral("failed")))
+        result_.failed << QStringLiteral("sim-metabanq-xml upload: ") + outcome.mid(8);
 }
 
 void ProcessDailyReportsWindowController::record(const DailyBatchResult& made, const QStringList& participantUUIDs,

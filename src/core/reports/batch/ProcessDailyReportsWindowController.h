@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "reports/batch/DailyReportBatch.h"
 
@@ -32,6 +33,7 @@ public:
 
     QList<GroupRow> groups() const;
     void setChecked(const QString& groupUUID, bool checked);
+    bool anyChecked() const { return !checked_.isEmpty(); }
     // <base>/<title>/Daily Reports/Day <day> - <unit>, names cleaned
     QString reportsPath() const;
     // The day title, with the unit for a day of another unit.
@@ -41,7 +43,12 @@ public:
     const DailyBatchResult& result() const { return result_; }
     // Sends the SIM Metabanq XML after the batch; none by default.
     void setUpload(std::optional<MetadataUpload> upload) { upload_ = std::move(upload); }
+    // "off", "sent" or "failed: why" (the first failure of any group).
     const QString& uploadOutcome() const { return uploadOutcome_; }
+    // Off: the files are made and recorded, no e-mail is prepared.
+    void setMailing(bool on) { mailing_ = on; }
+    // "off", "handed-over" (every group's e-mail) or "failed".
+    QString mailOutcome() const;
 
     // The batch name of a catalogue report; "" for one the batch does not make.
     static QString batchNameFor(const QString& kestrixReportUUID);
@@ -49,6 +56,7 @@ public:
 
 private:
     QStringList namesOfGroup(const QStringList& reportUUIDs) const;
+    void noteUpload(const QString& outcome);
     void record(const DailyBatchResult& made, const QStringList& participantUUIDs, const QDateTime& at);
     bool mailGroup(const QString& groupTitle, const QStringList& participantUUIDs, const DailyBatchResult& made);
 
@@ -62,6 +70,8 @@ private:
     DailyBatchResult result_;
     std::optional<MetadataUpload> upload_;
     QString uploadOutcome_;
+    bool mailing_ = true;
+    bool mailFailed_ = false;
 };
 
 }  // namespace kestrix

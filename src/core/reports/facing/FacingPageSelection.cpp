@@ -58,7 +58,9 @@ QList<ReportClip> FacingPageSelection::facingPageItems(const Request& request, Q
     QSet<QString> seenClips;
     QList<ReportClip> clips;
     for (const Record& scene : scenes) {
-        for (ReportClip& clip : queries.clipsOfScene(scene.uuid())) {
+        if (!marks_.clipsOfScene(scene.uuid()))
+            marks_.keepClipsOfScene(scene.uuid(), queries.clipsOfScene(scene.uuid()));
+        for (const ReportClip& clip : *marks_.clipsOfScene(scene.uuid())) {
             if (request.todaysShotsOnly &&
                 clip.shot.text(QStringLiteral("stripBoardDayUUID")) != request.stripBoardDayUUID)
                 continue;

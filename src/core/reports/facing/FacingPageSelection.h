@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -15,7 +16,8 @@ class Production;
 // The setups listed on facing pages during one print. A setup is listed on
 // one facing page only, the first where its camera line starts; the marks
 // live only as long as this object, never in the production, so the next
-// print starts afresh.
+// print starts afresh. The clips of a scene, which every page of the scene
+// lists from, are read once per print too.
 class FacingPageMarks {
 public:
     bool isAddedToFacingPage(const QString& shotUUID, const QString& cameraUUID) const {
@@ -25,8 +27,17 @@ public:
         added_.insert(shotUUID + QLatin1Char('|') + cameraUUID);
     }
 
+    const QList<ReportClip>* clipsOfScene(const QString& sceneUUID) const {
+        const auto found = clipsOfScene_.constFind(sceneUUID);
+        return found == clipsOfScene_.constEnd() ? nullptr : &*found;
+    }
+    void keepClipsOfScene(const QString& sceneUUID, const QList<ReportClip>& clips) {
+        clipsOfScene_.insert(sceneUUID, clips);
+    }
+
 private:
     QSet<QString> added_;
+    QHash<QString, QList<ReportClip>> clipsOfScene_;
 };
 
 // Selects what a facing page lists: the scenes of a script page (or one

@@ -134,17 +134,19 @@ ReportFactory::Result FacingReportFactory::makeScriptPages(Production& productio
                                                              : selection.scriptPagesOfDay(request.stripBoardDayUUID);
     const ReportPageSetup setup = ReportPageSetup::forProduction(production);
     const bool withFacing = request.kind == kFacingLined;
+    // A scene is found among the current scenes of every episode.
+    const QString episodeUUID = request.sceneUUID.isEmpty() ? request.episodeUUID : QString();
+    const auto index = std::make_shared<const ScriptLiningIndex>(production, episodeUUID);
     std::vector<std::unique_ptr<BaseReport>> views;
     for (const QString& page : pages) {
         ReportScriptPage::Request script;
         script.stripBoardDayUUID = request.stripBoardDayUUID;
         script.scriptPage = page;
         script.sceneUUID = request.sceneUUID;
-        // A scene is found among the current scenes of every episode.
-        script.episodeUUID = request.sceneUUID.isEmpty() ? request.episodeUUID : QString();
+        script.episodeUUID = episodeUUID;
         script.includeLinesAndNotes = request.kind != kScript;
         script.printedAt = request.printedAt;
-        auto scriptPage = std::make_unique<ReportScriptPage>(production, script, setup);
+        auto scriptPage = std::make_unique<ReportScriptPage>(production, script, setup, index);
         if (!scriptPage->anyScriptParts()) continue;
         scriptPage->build();
         views.push_back(std::move(scriptPage));

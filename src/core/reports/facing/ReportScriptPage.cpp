@@ -4,16 +4,13 @@
 #include <QSet>
 #include <algorithm>
 
-#include "app/scenes/SceneQueries.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
-#include "model/SqliteStatement.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/facing/ScriptPageNote.h"
 #include "script/import/ScriptElementFormats.h"
 #include "script/lining/CameraLineDrawing.h"
-#include "script/lining/CameraLineRecords.h"
 #include "script/lining/CameraLineTypes.h"
 
 namespace kestrix {
@@ -51,32 +48,25 @@ QFont courier() {
 
 }  // namespace
 
-ReportScriptPage::ReportScriptPage(Production& production, const Request& request, const ReportPageSetup& setup)
-    : BaseReport(&production, setup, 0, request.printedAt), request_(request) {
+ReportScriptPage::ReportScriptPage(Production& production, const Request& request, const ReportPageSetup& setup,
+                                   std::shared_ptr<const ScriptLiningIndex> index)
+    : BaseReport(&production, setup, 0, request.printedAt), request_(request), index_(std::move(index)) {
     setReportTitle(QStringLiteral("%1 - %2").arg(production.title(), request.scriptPage));
+    if (!index_) index_ = std::make_shared<const ScriptLiningIndex>(production, request.episodeUUID);
     readParts();
 }
 
 // The page's parts in script order, each set at its element's indent and
 // width: headings at width + 50, action and dialogue at 94 % of theirs.
 void ReportScriptPage::readParts() {
-    Production& production = *this->production();
-    SceneQueries queries(production);
-    const QList<Record> scenes = request_.episodeUUID.isEmpty() ? queries.retainAllScenesCurrent()
-                                                                : queries.retainScenesCurrent(request_.episodeUUID);
-    const ScriptElementFormats formats(production);
-    int order = 0;
-    for (const Record& scene : scenes) {
-        for (const Record& part : queries.retainScriptParts(scene.uuid())) {
-            partOrder_.insert(part.uuid(), order);
-            const bool onPage = part.text(QStringLiteral("pageNumber")).trimmed() == request_.scriptPage.trimmed();
-            if (onPage && (request_.sceneUUID.isEmpty() || request_.sceneUUID == scene.uuid())) {
-                if (parts_.isEmpty()) firstOrder_ = order;
-                lastOrder_ = order;
-                parts_ << setPart(formats, part);
-            }
-            ++order;
-        }
+    const ScriptElementFormats formats(*production());
+    const QString page = request_.scriptPage.trimmed();
+    for (const ScriptLiningIndex::ScriptPart& scriptPart : index_->parts()) {
+        if (scriptPart.part.text(QStringLiteral("pageNumber")).trimmed() != page) continue;
+        if (!request_.sceneUUID.isEmpty() && request_.sceneUUID != scriptPart.sceneUUID) continue;
+        if (parts_.isEmpty()) firstOrder_ = scriptPart.order;
+        lastOrder_ = scriptPart.order;
+        parts_ << setPart(formats, scriptPart.part);
     }
 }
 
@@ -181,57 +171,27 @@ double ReportScriptPage::yOfPart(const QString& scriptPartUUID, double percentag
 
 void ReportScriptPage::drawCameraLines() {
     if (parts_.isEmpty()) return;
-    Production& production = *this->production();
-    QList<std::pair<Record, Record>> cameras;  // camera, shot
-    SceneQueries(production)
-        .eachRow(
-            QStringLiteral("SELECT DISTINCT c.cameraUUID FROM tblCamera c JOIN tblShot s ON s.shotUUID = c.shotUUID "
-                           "JOIN tblCameraLine l ON l.cameraUUID = c.cameraUUID "
-                           "JOIN tblCameraLinePart p ON p.cameraLineUUID = l.cameraLineUUID "
-                           "JOIN tblStripBoardDay d ON d.stripBoardDayUUID = s.stripBoardDayUUID "
-                           "WHERE c.DeletedFlag = 0 AND s.DeletedFlag = 0 AND l.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-                           "ORDER BY d.shootDate, s.shotOrder, c.rowid"),
-            {}, [&](const SqliteStatement& row) {
-                const auto camera = production.get(QStringLiteral("tblCamera"), row.text(0));
-                if (!camera) return;
-                const auto shot = production.get(QStringLiteral("tblShot"), camera->text(QStringLiteral("shotUUID")));
-                if (shot) cameras << std::pair{*camera, *shot};
-            });
     // Strips stand side by side, closer together when many cover the page.
     int strips = 0;
-    for (const auto& [camera, shot] : cameras)
-        if (drawCameraLine(camera, shot, strips, 0, true)) ++strips;
+    for (const ScriptLiningIndex::LinedCamera& lined : index_->cameras())
+        if (drawCameraLine(lined, strips, 0, true)) ++strips;
     const double spacing = std::min(kStripSpacing, (printableWidth() - 30) / std::max(1, strips));
     int strip = 0;
-    for (const auto& [camera, shot] : cameras)
-        if (drawCameraLine(camera, shot, strip, spacing, false)) ++strip;
+    for (const ScriptLiningIndex::LinedCamera& lined : index_->cameras())
+        if (drawCameraLine(lined, strip, spacing, false)) ++strip;
 }
 
 // One camera's line over this page: the part of it that runs over the page,
 // entering at the top when it started on an earlier page.
-bool ReportScriptPage::drawCameraLine(const Record& camera, const Record& shot, int stripIndex, double spacing,
+bool ReportScriptPage::drawCameraLine(const ScriptLiningIndex::LinedCamera& lined, int stripIndex, double spacing,
                                       bool countOnly) {
     Production& production = *this->production();
-    CameraLineRecords records(production);
-    struct Placed {
-        int order;
-        double percentage;
-        Record part;
-    };
-    QList<Placed> all;
-    for (const Record& line : records.linesOfCamera(camera.uuid()))
-        for (const Record& part : records.partsOfLine(line.uuid())) {
-            const QString start = part.text(QStringLiteral("scriptPartUUIDStart"));
-            if (partOrder_.contains(start))
-                all << Placed{partOrder_.value(start), part.real(QStringLiteral("scriptPartPercentage")), part};
-        }
-    std::stable_sort(all.begin(), all.end(), [](const Placed& a, const Placed& b) {
-        return a.order != b.order ? a.order < b.order : a.percentage < b.percentage;
-    });
+    const Record& camera = lined.camera;
+    const Record& shot = lined.shot;
     int enteringType = 0;
     QList<CameraLineDrawing::Part> onPage;
     bool continuesAfter = false;
-    for (const Placed& placed : all) {
+    for (const ScriptLiningIndex::PlacedPart& placed : lined.parts) {
         const int lineType = int(placed.part.integer(QStringLiteral("lineType")));
         if (placed.order < firstOrder_) {
             if (isSegment(lineType)) enteringType = lineType;

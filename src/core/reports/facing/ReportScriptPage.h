@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
+#include <memory>
 
 #include "model/Record.h"
 #include "reports/engine/BaseReport.h"
+#include "reports/facing/ScriptLiningIndex.h"
 #include "script/lining/DrawingPrimitive.h"
 
 namespace kestrix {
@@ -36,7 +37,9 @@ public:
 
     static constexpr double kLineHeight = 11;
 
-    ReportScriptPage(Production& production, const Request& request, const ReportPageSetup& setup);
+    // The pages of one report share `index`; without one the page reads its own.
+    ReportScriptPage(Production& production, const Request& request, const ReportPageSetup& setup,
+                     std::shared_ptr<const ScriptLiningIndex> index = nullptr);
 
     bool anyScriptParts() const { return !parts_.isEmpty(); }
     const QList<Block>& blocks() const { return blocks_; }
@@ -63,7 +66,7 @@ private:
     double textTop(int pageIndex) const;
     void drawCameraLines();
     // False when the camera's line does not run over this page.
-    bool drawCameraLine(const Record& camera, const Record& shot, int stripIndex, double spacing, bool countOnly);
+    bool drawCameraLine(const ScriptLiningIndex::LinedCamera& lined, int stripIndex, double spacing, bool countOnly);
     void drawNotes();
     void drawNote(const ScriptPageNote& note, const PartText& text, double& marginY);
     // The spot of a text offset of a part on this page: its line's top left
@@ -74,9 +77,9 @@ private:
     double yOfPart(const QString& scriptPartUUID, double percentage) const;
 
     Request request_;
+    std::shared_ptr<const ScriptLiningIndex> index_;
     QList<PartText> parts_;
     QList<Block> blocks_;
-    QHash<QString, int> partOrder_;  // every script part of the script, in order
     int firstOrder_ = 0;
     int lastOrder_ = -1;
     QStringList linedSlates_;

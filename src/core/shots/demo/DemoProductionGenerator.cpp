@@ -8,6 +8,7 @@
 #include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
 #include "shots/demo/DemoDayLogger.h"
+#include "shots/demo/DemoReportGroups.h"
 #include "shots/demo/DemoSchedule.h"
 #include "shots/demo/DemoScript.h"
 #include "shots/demo/DemoShootDays.h"
@@ -37,6 +38,7 @@ DemoSummary DemoProductionGenerator::generate(const DemoOptions& options, const 
         transaction.commit();
         if (progress) progress(int(index) + 1, int(plans.size()));
     }
+    DemoReportGroups::add(production_);
     return count();
 }
 

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 
 #include "../ReportFixture.h"
-#include "reports/batch/DailyBatchFolder.h"
-#include "reports/batch/DailyReportBatch.h"
+#include "model/SettingsKeys.h"
 #include "model/SqliteDatabase.h"
 #include "model/SqliteStatement.h"
-#include "reports/batch/ProductionBackup.h"
+#include "reports/batch/DailyBatchFolder.h"
+#include "reports/batch/DailyReportBatch.h"
 #include "reports/batch/DailyReportSelection.h"
+#include "reports/batch/ProductionBackup.h"
+#include "shootdays/ShootDaySchedule.h"
 
 namespace kestrix::test {
 
@@ -95,6 +97,48 @@ TEST_F(DailyBatch, FilesComeInTheFixedOrderAndAProductionWithoutEpisodesHasNoEpi
                                     title + u" Clip Bin Day 1.txt"_s, title + u" 20250303190000.kestrixss"_s}));
     EXPECT_EQ(progress, (QStringList{u"Editor Log..."_s, u"Editor Log..."_s, u"Editor Log..."_s, u"Clip Bin..."_s,
                                      u"Backup..."_s}));
+}
+
+TEST_F(DailyBatch, UnitProgressReportsGiveOneReportPerUnitOfTheGroupAndOneForAllUnits) {
+    auto window = newSetup({u"7"_s});
+    take(*window, 10);
+    window.reset();
+    Record unit = production().newRecord(u"tblUnit"_s);
+    unit.setValue(u"title"_s, u"Splinter/Unit"_s);
+    unit.setValue(u"sortOrder"_s, 5);
+    production().insert(unit);
+    Record block = production().newRecord(u"tblStripBoard"_s);
+    block.setValue(u"unitUUID"_s, unit.uuid());
+    block.setValue(u"activeFlag"_s, 1);
+    block.setValue(u"sortOrder"_s, 9);
+    production().insert(block);
+    Record sameDate = production().newRecord(u"tblStripBoardDay"_s);
+    sameDate.setValue(u"stripBoardUUID"_s, block.uuid());
+    sameDate.setValue(u"title"_s, u"Day 1A"_s);
+    sameDate.setValue(u"accountingDayNumber"_s, 1);
+    sameDate.setValue(u"phaseDayNumber"_s, 1);
+    sameDate.setValue(u"reportGroup"_s, 1);
+    sameDate.setValue(u"shootDate"_s, u"2025-03-03"_s);
+    production().insert(sameDate);
+    addDay(2, QDate(2025, 3, 4));  // another report group, no report of its own
+
+    const auto names = [this](const QString& folderName) {
+        const DailyBatchResult result =
+            DailyReportBatch(production(), 2).run(dayUUID, DailyBatchFolder(folder(folderName)), {u"progress"_s});
+        EXPECT_TRUE(result.ok()) << result.failed.join(u'\n').toStdString();
+        QStringList written;
+        for (const DailyBatchFile& file : result.files) written << QFileInfo(file.path).fileName();
+        return written;
+    };
+    const QString title = production().title();
+    const QString mainUnit =
+        ShootDaySchedule(production()).unitTitleForStripBoardDay(*ShootDaySchedule(production()).day(dayUUID));
+    EXPECT_EQ(names(u"off"_s), QStringList{title + u" Progress Report Day 1 "_s + mainUnit + u".pdf"_s});
+
+    production().setSettingValue(u"1"_s, QString::fromLatin1(keys::IncludeUnitProgressReportsFlag));
+    EXPECT_EQ(names(u"on"_s), (QStringList{title + u" Progress Report Day 1 "_s + mainUnit + u".pdf"_s,
+                                           title + u" Progress Report Day 1A SplinterUnit.pdf"_s,
+                                           title + u" Progress Report Day 1 All Units.pdf"_s}));
 }
 
 TEST_F(DailyBatch, TheSelectionIsStoredExactly) {

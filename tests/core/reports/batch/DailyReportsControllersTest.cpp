@@ -86,6 +86,10 @@ TEST_F(DailyReportsControllers, ASecondGroupRunIsNumberedRevisionOneAndKeptOutOf
     ProcessDailyReportsWindowController window(production(), env.ui, mail, dayUUID, env.path(u"Documents"_s), 2);
     EXPECT_EQ(window.reportShootDay(), u"Day 1"_s);
     ASSERT_EQ(window.groups().size(), 1);
+    window.proceed();  // nothing checked: nothing made, no e-mail promised
+    EXPECT_EQ(env.ui.last()->message, u"No report group is checked."_s);
+    EXPECT_FALSE(QFileInfo::exists(window.reportsPath()));
+
     window.setChecked(editorial, true);
     const qint64 logged = changeLogRows();
     window.proceed();
