@@ -55,7 +55,7 @@ void BM_EditAndRefreshThreeGrids(benchmark::State& state) {
     ClipGridController slates(services(shoot), ClipGridController::Grid::DaySlates, day);
     const ClipGridRow target = slates.rows().value(slates.rows().size() / 2);
     ClipGridController takes(services(shoot), ClipGridController::Grid::ShotTakes, day, target.shotUUID);
-    ClipGridController others(services(shoot), ClipGridController::Grid::OtherSetups, day, target.shotUUID);
+    ClipGridController others(services(shoot), ClipGridController::Grid::OtherSlates, day, target.shotUUID);
     int edit = 0;
     for (auto _ : state) {
         const QString lens = QStringLiteral("%1mm").arg(24 + (edit++ % 2) * 11);

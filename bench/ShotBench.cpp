@@ -42,7 +42,7 @@ void BM_OpenShotWindowOnADay(benchmark::State& state) {
     for (auto _ : state) {
         ShotWindowController window(harness.services, document->lastSelectedEpisodeUUID(), day, QStringLiteral("SHOT"));
         window.open(clips.last().takeUUID);
-        benchmark::DoNotOptimize(window.takeList().size() + window.otherSlates().size());
+        benchmark::DoNotOptimize(window.takeList().size());
     }
     state.counters["dayClips"] = double(clips.size());
 }

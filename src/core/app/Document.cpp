@@ -20,6 +20,8 @@
 #include "model/SettingsKeys.h"
 #include "settings/UserDefaults.h"
 #include "ui/Messages.h"
+#include "ui/NotificationCenter.h"
+#include "ui/NotificationNames.h"
 #include "ui/UserInterface.h"
 
 namespace kestrix {
@@ -526,6 +528,8 @@ void Document::menuToggleOption(const QString& settingKey) {
     case OptionKind::Choice:
         return;
     }
+    // Open windows that show the option follow it at once.
+    app_.notifications().post(key(notifications::ProductionOptionsChanged), settingKey);
     emit optionsChanged();
 }
 

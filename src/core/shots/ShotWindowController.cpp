@@ -11,12 +11,12 @@
 #include "model/SqliteDatabase.h"
 #include "shots/AfterTakeNotes.h"
 #include "shots/ClipNumbering.h"
-#include "shots/DayClipListing.h"
 #include "shots/FirstShotMail.h"
 #include "shots/InterruptedTakes.h"
 #include "shots/RollReload.h"
 #include "shots/ShotQueries.h"
 #include "shots/ShotRecordFactory.h"
+#include "shots/SlateChange.h"
 #include "shots/SlateRegistry.h"
 #include "shots/TakeTiming.h"
 #include "ui/Messages.h"
@@ -63,8 +63,11 @@ void ShotWindowController::observe(const QString& name, const QVariant& object) 
     // Clips logged or edited elsewhere may change the highest clip numbers.
     if (name == key(notifications::ShotChangedInShotWindow) || name == key(notifications::CompleteClipChanged))
         highestClipNumbers_.clear();
-    if (name == key(notifications::CompleteClipChanged) && !takeRolling_ && currentShot_)
+    if (name == key(notifications::CompleteClipChanged) && !takeRolling_ && currentShot_) {
+        // A slate typed in a grid: the window shows the setup as stored.
+        if (object.toMap().value(QStringLiteral("column")).toString() == QLatin1String("setup")) return reloadShot();
         guarded("completeClipChanged", [this] { refreshTakeList(); });
+    }
     takeReloadedRolls(name, object);
 }
 
@@ -266,7 +269,6 @@ void ShotWindowController::loadShot(const QString& shotUUID, const QString& take
         const QList<Record> takes = queries.takes(shotUUID);
         currentTake_ = takes.isEmpty() ? std::nullopt : std::optional<Record>(takes.last());
     }
-    fillOtherSetups();
 }
 
 void ShotWindowController::refreshTakeList() {
@@ -296,13 +298,6 @@ void ShotWindowController::refreshCameras() {
         if (!line.cameraTypeUUID.isEmpty()) highestClipNumber(line.cameraTypeUUID);
         cameras_ << line;
     }
-}
-
-void ShotWindowController::fillOtherSetups() {
-    const DayClipListing listing(production_);
-    const QString current = currentShot_ ? currentShot_->uuid() : QString();
-    otherSlates_ = listing.clipsOfDay(dayUUID_, shotkinds::kRegular, current);
-    otherWildTracks_ = listing.clipsOfDay(dayUUID_, shotkinds::kWildTrack, current);
 }
 
 bool ShotWindowController::openShot(const QString& takeUUID) {
@@ -374,8 +369,7 @@ bool ShotWindowController::setupNewShot() {
         !keptScenes.isEmpty() && !isWildTrack_ && newShotKeepsCameras() ? previousCameras : QList<ShotCamera>();
     const bool created = guarded("setupNewShot", [&] {
         createShot(proposeSlate(previousSlate), keptScenes, keptCameras);
-        fillOtherSetups();
-    });
+        });
     if (created) post(notifications::ShotChangedInShotWindow, currentShot_->uuid());
     emit takeNoteChanged();
     changed();
@@ -455,61 +449,22 @@ void ShotWindowController::createShot(const QString& slate, const QList<Record>&
 // ---------------------------------------------------------------- slate
 
 ShotWindowController::SlateEdit ShotWindowController::changeSlate(const QString& typed) {
-    const QString text = typed.trimmed().toUpper();
+    const QString text = SlateChange::normalised(typed);
     const QString old = slate();
     if (!currentShot_ || takeRolling_) return {false, old, false};
     if (text == old) return {true, old, false};
-    if (text.isEmpty()) {
-        inform(message("SLATE"), message("MESSAGE137"));
-        return {false, old, false};
-    }
-    // A slate the day already uses is refused before anything is asked.
-    if (registry().slateExistsOnDay(text, currentShot_->uuid(), dayUUID_)) {
-        inform(message("SLATE"), message("MESSAGE138").arg(text));
-        return {false, old, false};
-    }
-    if (!old.isEmpty() && !askYesNo(message("SLATE"), message("MESSAGE137A").arg(old, text))) return {false, old, false};
-    SlateEdit result{false, old, false};
-    guarded("slateChanged", [&] { result = storeSlate(text); });
+    SlateChange change(production_, services_.ui, *currentShot_);
+    const std::optional<int> firstTakeNumber = change.confirm(text);
+    if (!firstTakeNumber) return {false, old, false};
+    const bool stored = guarded("slateChanged", [&] {
+        Transaction transaction(production_.database());
+        change.store(text, *firstTakeNumber, change.directWrite());
+        transaction.commit();
+        slateIsProposal_ = false;
+    });
     reloadShot();
-    if (result.accepted) post(notifications::ShotChangedInShotWindow, currentShot_->uuid());
-    return result;
-}
-
-// The typed slate once confirmed: refused when the day uses it, continued
-// from an earlier day when the user wants, else a fresh slate from take 1.
-ShotWindowController::SlateEdit ShotWindowController::storeSlate(const QString& text) {
-    const SlateRegistry slates = registry();
-    const QString shotUUID = currentShot_->uuid();
-    // A refused slate puts back the setup's own.
-    const auto refuse = [&] { return SlateEdit{false, slate(), false}; };
-    if (slates.slateExistsOnDay(text, shotUUID, dayUUID_)) {
-        inform(message("SLATE"), message("MESSAGE138").arg(text));
-        return refuse();
-    }
-    int firstTakeNumber = 1;
-    if (slates.slateExistsElsewhere(text, shotUUID)) {
-        if (!askYesNo(message("SLATE"), message("SHOTUSEDONPREVDAY").arg(text))) return refuse();
-        firstTakeNumber = slates.maxTakeNumberForSlate(text, shotUUID) + 1;
-    }
-    Transaction transaction(production_.database());
-    renumberTakesFrom(firstTakeNumber);
-    saveSlateText(text);
-    transaction.commit();
-    slateIsProposal_ = false;
-    return {true, text, false};
-}
-
-// The setup's takes keep their gaps and start at `firstNumber`.
-void ShotWindowController::renumberTakesFrom(int firstNumber) {
-    QList<Record> takes = ShotQueries(production_).takes(currentShot_->uuid());
-    if (takes.isEmpty()) return;
-    const qint64 offset = firstNumber - takes.first().integer(QStringLiteral("takeNumber"));
-    if (offset == 0) return;
-    for (Record& take : takes) {
-        take.setValue(QStringLiteral("takeNumber"), take.integer(QStringLiteral("takeNumber")) + offset);
-        production_.save(take);
-    }
+    if (stored) post(notifications::ShotChangedInShotWindow, currentShot_->uuid());
+    return stored ? SlateEdit{true, text, false} : SlateEdit{false, slate(), false};
 }
 
 void ShotWindowController::saveSlateText(const QString& text) {

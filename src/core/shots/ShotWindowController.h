@@ -14,7 +14,6 @@
 #include "model/Record.h"
 #include "shots/CompleteClip.h"
 #include "shots/FirstShotTimes.h"
-#include "shots/LoggedClip.h"
 #include "shots/ShotCamera.h"
 #include "shots/ShotKinds.h"
 #include "shots/ShotRecordFactory.h"
@@ -85,8 +84,6 @@ public:
     const QList<CompleteClip>& takeList() const { return takeList_; }
     // Rows of the current take in the take list.
     QList<int> currentTakeRows() const;
-    const QList<LoggedClip>& otherSlates() const { return otherSlates_; }
-    const QList<LoggedClip>& otherWildTracks() const { return otherWildTracks_; }
     QString soundRoll() const { return soundRoll_; }
     bool addCameraVisible() const { return !isWildTrack_; }
     // The production's option to hide the clip-number column.
@@ -197,7 +194,6 @@ private:
     void loadShot(const QString& shotUUID, const QString& takeUUID);
     void refreshTakeList();
     void refreshCameras();
-    void fillOtherSetups();
     void changed();
     void postClipsAdded();
     SlateRegistry registry() const;
@@ -214,8 +210,6 @@ private:
     void createShot(const QString& slate, const QList<Record>& keptScenes, const QList<ShotCamera>& keptCameras);
     bool setupIsUnused() const;
     bool discardUnusedSetup();
-    SlateEdit storeSlate(const QString& text);
-    void renumberTakesFrom(int firstNumber);
     void saveSlateText(const QString& slate);
     void reproposeSceneSlate(const Record& scene);
     bool takesWereRolled() const;
@@ -266,8 +260,6 @@ private:
     QList<Record> scenesInShot_;
     QList<ShotCamera> cameras_;
     QList<CompleteClip> takeList_;
-    QList<LoggedClip> otherSlates_;
-    QList<LoggedClip> otherWildTracks_;
     QString soundRoll_;
     // The slate was proposed, not typed: scene slates follow the first scene.
     bool slateIsProposal_ = false;

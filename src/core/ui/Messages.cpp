@@ -152,6 +152,7 @@ const QHash<QByteArray, QString>& table() {
         {"MESSAGE145", QStringLiteral("The clip is rolling; its times, timecodes, rolls and clip number are set at the cut.")},
         {"MESSAGE146TITLE", QStringLiteral("Camera")},
         {"MESSAGE146", QStringLiteral("Camera %1 is already on this setup.")},
+        {"MESSAGE148", QStringLiteral("A take of this setup is rolling; its slate can be changed after the cut.")},
         {"MESSAGE147TITLE", QStringLiteral("Undo")},
         {"MESSAGE147", QStringLiteral("The cell was changed since; the edit cannot be undone.")},
         {"ONDECKINSTRUCTIONS", QStringLiteral("These settings go to the camera's next take.")},

@@ -6,6 +6,7 @@
 
 #include "shootdays/DayClips.h"
 #include "shots/grid/ClipGridController.h"
+#include "style/KestrixColors.h"
 
 namespace kestrix {
 
@@ -20,6 +21,7 @@ QVariant background(ClipCellColor color) {
     case ClipCellColor::Unrecorded: return QBrush(QColor(0xff, 0xe8, 0x6b));
     case ClipCellColor::Circled: return QBrush(QColor(0x7c, 0xd6, 0x7c));
     case ClipCellColor::NewSlate: return QBrush(QColor(0xe4, 0xee, 0xfa));
+    case ClipCellColor::Interrupted: return QBrush(kestriXOrange());
     case ClipCellColor::None: break;
     }
     return {};
@@ -36,6 +38,7 @@ ClipGridModel::ClipGridModel(ClipGridController& controller, QObject* parent)
     connect(&controller_, &ClipGridController::rowsRefreshed, this, [this](const QList<int>& rows) {
         for (int row : rows) emit dataChanged(indexOfClipRow(row, 0), indexOfClipRow(row, columnCount() - 1));
     });
+    connect(&controller_, &ClipGridController::columnsChanged, this, &ClipGridModel::reloadColumns);
 }
 
 bool ClipGridModel::searchRow() const { return controller_.hasSearchRow(); }
@@ -78,12 +81,17 @@ QVariant ClipGridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (row >= controller_.rows().size()) return {};
-    const QString value = controller_.rows()[row].value(column.identifier);
+    const ClipGridRow& clip = controller_.rows()[row];
+    const QString value = clip.value(column.identifier);
+    if (role == Qt::ToolTipRole && clip.interrupted) return InterruptedTakes::explanation();
     if (column.cell == ClipGridColumn::Cell::CheckBox) {
         if (role == Qt::CheckStateRole) return value == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
         return {};
     }
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return value;
+    if (role == Qt::EditRole) return value;
+    if (role == Qt::DisplayRole) return clip.shownText(column.identifier);
+    if (role == Qt::ForegroundRole && clip.shownText(column.identifier) == ClipGridRow::noTimecodeText())
+        return QBrush(QColor(Qt::gray));
     return {};
 }
 

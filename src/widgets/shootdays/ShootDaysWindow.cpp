@@ -1,8 +1,5 @@
 #include "shootdays/ShootDaysWindow.h"
 
-#include "media/RepPhotosWindow.h"
-#include "photos/RepPhotosWindowController.h"
-
 #include "ui/SilentTeardown.h"
 #include <QDateTime>
 #include <QFormLayout>
@@ -31,8 +28,7 @@
 #include "shootdays/ClockTimesPanel.h"
 #include "shootdays/CommittingTextEdit.h"
 #include "grid/ClipGridTable.h"
-#include "shots/AfterTakeNotesDialog.h"
-#include "shots/forms/ClipNotesWindowController.h"
+#include "grid/ClipWindows.h"
 #include "grid/ClipGridView.h"
 #include "shootdays/DaySceneTableModel.h"
 #include "shootdays/DaySetupsTable.h"
@@ -233,19 +229,6 @@ QTableView* ShootDaysWindow::createGrid(const QString& name) {
     return grid;
 }
 
-void ShootDaysWindow::openClipNotes(const QString& clipUUID) {
-    auto* notes = new ClipNotesWindowController(*document_.currentProduction(), app_.notifications(), clipUUID);
-    if (!notes->isValid()) {
-        delete notes;
-        return;
-    }
-    auto* dialog = new AfterTakeNotesDialog(notes->sharedNotes(), app_.ui(), this);
-    notes->setParent(dialog);
-    dialog->setWindowTitle(notes->windowTitle());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
 QTableView* ShootDaysWindow::slateGrid() const { return slateView_->fixedTable(); }
 
 QTableView* ShootDaysWindow::wildTrackGrid() const { return wildTrackView_->fixedTable(); }
@@ -288,10 +271,7 @@ void ShootDaysWindow::connectController() {
     for (ClipGridView* grid : {slateView_, wildTrackView_}) {
         connect(grid, &ClipGridView::setupRequested, this,
                 [this](const QString& shotUUID, const QString& takeUUID) { controller_->openSetup(shotUUID, takeUUID); });
-        connect(grid, &ClipGridView::notesRequested, this, &ShootDaysWindow::openClipNotes);
-        connect(grid, &ClipGridView::buttonPressed, this, [this, grid](const QString& column, int row) {
-            if (column == QLatin1String("showPhotos")) openTakePhotos(grid->controller().rows().value(row).takeUUID);
-        });
+        ClipWindows(*document_.currentProduction(), app_, this).connectGrid(grid);
     }
     connect(setups_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < controller_->setups().size()) controller_->openSetup(controller_->setups()[row].shotUUID);
@@ -420,14 +400,6 @@ void ShootDaysWindow::openUnitsEditor() {
     UnitsEditorDialog dialog(units, this);
     dialog.exec();
     controller_->refreshShootDays();
-}
-
-void ShootDaysWindow::openTakePhotos(const QString& takeUUID) {
-    if (takeUUID.isEmpty()) return;
-    auto* window = new RepPhotosWindow(std::make_unique<RepPhotosWindowController>(RepPhotosWindowController::forTake(
-                                           *document_.currentProduction(), app_.ui(), app_.notifications(), takeUUID)),
-                                       app_, this);
-    window->show();
 }
 
 }  // namespace kestrix

@@ -74,9 +74,6 @@ private:
     void configureControls();
     void titleEdited();
     void openSceneCredit(const QModelIndex& index);
-    // The photos window of a take, from a grid's photos button.
-    void openTakePhotos(const QString& takeUUID);
-    void openClipNotes(const QString& clipUUID);
     void openAddShootDayDialog(const QString& editStripBoardDayUUID);
 
     Document& document_;

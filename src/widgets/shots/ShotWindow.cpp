@@ -26,17 +26,18 @@
 #include "mail/MailHandoff.h"
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
+#include "grid/ClipGridView.h"
+#include "grid/ClipWindows.h"
+#include "measures/TimecodeReference.h"
 #include "shots/AfterTakeNotes.h"
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/InterruptedTakeBar.h"
-#include "shots/LoggedClipsTable.h"
 #include "script/lining/ShotScriptViewController.h"
 #include "shots/CameraLineSelectorDialog.h"
 #include "shots/RollingBanner.h"
 #include "script/notes/NoteColours.h"
 #include "shots/ShotScriptView.h"
 #include "shots/ShotWindowController.h"
-#include "shots/TakeListTable.h"
 #include "shots/CameraReloadWindow.h"
 #include "shots/CameraSettingsWindow.h"
 #include "shots/rolls/CameraReloadWindowController.h"
@@ -347,23 +348,25 @@ QWidget* ShotWindow::createTakesPanel() {
     auto* layout = new QVBoxLayout(panel);
     interruptedTake_ = new InterruptedTakeBar(*controller_, panel);
     layout->addWidget(interruptedTake_);
-    takeList_ = new TakeListTable(panel);
-    connect(takeList_, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (row < 0 || row >= controller_->takeList().size()) return;
-        notes_->commit();
-        controller_->selectTake(controller_->takeList()[row].takeUUID());
+    takes_ = createGrid(int(ClipGridController::Grid::ShotTakes), "takeList", panel);
+    ClipWindows(production_, app_, this).connectGrid(takes_, false);
+    connect(takes_, &ClipGridView::rowClicked, this, [this](const QString& clipUUID) {
+        for (const CompleteClip& row : controller_->takeList())
+            if (row.clip.uuid() == clipUUID &&
+                (!controller_->currentTake() || row.takeUUID() != controller_->currentTake()->uuid())) {
+                notes_->commit();
+                controller_->selectTake(row.takeUUID());
+                return;
+            }
     });
-    connect(takeList_, &TakeListTable::notesRequested, this, [this](int row) {
-        notes_->commit();
-        controller_->reopenAfterTakeNotes(row);
-    });
-    layout->addWidget(takeList_);
+    connect(takes_, &ClipGridView::notesRequested, this, &ShotWindow::takeNotesRequested);
+    layout->addWidget(takes_);
     auto* buttons = new QHBoxLayout;
     QPushButton* previous = button(QStringLiteral("takePrevious"), QStringLiteral("Previous"), [this] { controller_->takePrevious(); });
     QPushButton* next = button(QStringLiteral("takeNext"), QStringLiteral("Next"), [this] { controller_->takeNext(); });
     QPushButton* newTake = button(QStringLiteral("takeNew"), QStringLiteral("New Take"), [this] { controller_->takeNew(); });
     QPushButton* remove = button(QStringLiteral("takeDelete"), QStringLiteral("Delete Take"),
-                                 [this] { controller_->takeDelete(takeList_->currentRow()); });
+                                 [this] { controller_->takeDelete(currentTakeRow()); });
     QPushButton* notes = button(QStringLiteral("showTakeNotes"), QStringLiteral("Take Notes…"), [this] {
         notes_->show();
         notes_->raise();
@@ -378,18 +381,46 @@ QWidget* ShotWindow::createTakesPanel() {
 
 QWidget* ShotWindow::createOtherSetups() {
     auto* tabs = new QTabWidget(this);
-    otherSlates_ = new LoggedClipsTable(tabs);
-    otherSlates_->setObjectName(QStringLiteral("otherSlates"));
-    otherWildTracks_ = new LoggedClipsTable(tabs);
-    otherWildTracks_->setObjectName(QStringLiteral("otherWildTracks"));
+    otherSlates_ = createGrid(int(ClipGridController::Grid::OtherSlates), "otherSlates", tabs);
+    otherWildTracks_ = createGrid(int(ClipGridController::Grid::OtherWildTracks), "otherWildTracks", tabs);
     tabs->addTab(otherSlates_, QStringLiteral("Other Slates"));
     tabs->addTab(otherWildTracks_, QStringLiteral("Wild Tracks"));
-    for (LoggedClipsTable* table : {otherSlates_, otherWildTracks_})
-        connect(table, &LoggedClipsTable::setupRequested, this, [this](const QString& shotUUID) {
+    for (ClipGridView* grid : {otherSlates_, otherWildTracks_}) {
+        ClipWindows(production_, app_, this).connectGrid(grid);
+        connect(grid, &ClipGridView::setupRequested, this, [this](const QString& shotUUID, const QString& takeUUID) {
             notes_->commit();
+            if (!takeUUID.isEmpty() && controller_->openShot(takeUUID)) return;
             controller_->openOtherSetup(shotUUID);
         });
+    }
     return tabs;
+}
+
+ClipGridView* ShotWindow::createGrid(int grid, const char* name, QWidget* parent) {
+    const ClipGridServices services{production_, app_.ui(), app_.notifications(), app_.timecode().timecodeType()};
+    auto* view = new ClipGridView(std::make_unique<ClipGridController>(services, ClipGridController::Grid(grid),
+                                                                       controller_->stripBoardDayUUID()),
+                                  parent);
+    view->setObjectName(QString::fromLatin1(name));
+    return view;
+}
+
+// The take's notes open over the window as after a cut, with the roll keys.
+void ShotWindow::takeNotesRequested(const QString& clipUUID) {
+    for (int row = 0; row < controller_->takeList().size(); ++row)
+        if (controller_->takeList()[row].clip.uuid() == clipUUID) {
+            notes_->commit();
+            controller_->reopenAfterTakeNotes(row);
+            return;
+        }
+}
+
+int ShotWindow::currentTakeRow() const {
+    const QString clip = takes_->currentClipUUID();
+    for (int row = 0; row < controller_->takeList().size(); ++row)
+        if (controller_->takeList()[row].clip.uuid() == clip) return row;
+    const QList<int> rows = controller_->currentTakeRows();
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
 // ---------------------------------------------------------------- actions
@@ -404,6 +435,8 @@ void ShotWindow::rollOrCut(int rollType) {
 void ShotWindow::storeTypedFields() {
     notes_->commit();
     commitCameraCellEditor();
+    // A grid cell being typed is stored before the key acts.
+    for (ClipGridView* grid : {takes_, otherSlates_, otherWildTracks_}) grid->commitEditor();
     if (description_->text() != controller_->description()) controller_->setDescription(description_->text());
     if (soundRoll_->text().trimmed().toUpper() != controller_->soundRoll()) controller_->setSoundRoll(soundRoll_->text());
     if (!sceneNumber_->text().trimmed().isEmpty() && controller_->addSceneToShot(sceneNumber_->text()))
@@ -480,12 +513,23 @@ void ShotWindow::redraw() {
                                                        scene.text(QStringLiteral("sceneHeading"))));
     redrawCameras();
     soundRoll_->setText(controller_->soundRoll());
-    takeList_->showTakes(controller_->takeList(), controller_->currentTakeRows(), controller_->hideClipNumbers());
+    redrawGrids();
     interruptedTake_->redraw();
-    otherSlates_->showClips(controller_->otherSlates());
-    otherWildTracks_->showClips(controller_->otherWildTracks());
     redrawing_ = false;
     redrawRolling();
+}
+
+// The grids show the setup shown; the takes grid reloads (a roll, a cut or
+// another take chosen) unless it is storing an edit of its own, which it
+// shows itself. The other grids follow the day by themselves.
+void ShotWindow::redrawGrids() {
+    const QString shotUUID = controller_->currentShot() ? controller_->currentShot()->uuid() : QString();
+    if (!takes_->controller().isStoring()) takes_->controller().setShot(shotUUID);
+    for (ClipGridView* grid : {otherSlates_, otherWildTracks_})
+        if (grid->controller().shotUUID() != shotUUID) grid->controller().setShot(shotUUID);
+    QStringList currentTake;
+    for (int row : controller_->currentTakeRows()) currentTake << controller_->takeList()[row].clip.uuid();
+    takes_->selectClips(currentTake);
 }
 
 void ShotWindow::redrawCameras() {

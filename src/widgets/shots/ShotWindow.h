@@ -20,16 +20,15 @@ class Production;
 
 class AfterTakeNotes;
 class AppController;
+class ClipGridView;
 class Document;
 class InterruptedTakeBar;
-class LoggedClipsTable;
 class MailHandoff;
 class RollingBanner;
 struct ShotCamera;
 class ShotScriptView;
 class ShotScriptViewController;
 class ShotWindowController;
-class TakeListTable;
 class TakeNotesWindow;
 
 // The shot window of a shoot day: logs setups for slates ("SHOT") or wild
@@ -57,6 +56,10 @@ public:
     TakeNotesWindow* takeNotesWindow() const { return notes_; }
     RollingBanner* rollingBanner() const { return banner_; }
     InterruptedTakeBar* interruptedTakeBar() const { return interruptedTake_; }
+    // The setup's takes, and the day's other slates and wild tracks.
+    ClipGridView* takeGrid() const { return takes_; }
+    ClipGridView* otherSlatesGrid() const { return otherSlates_; }
+    ClipGridView* otherWildTracksGrid() const { return otherWildTracks_; }
 
     // The roll buttons and their shortcuts: any of them cuts a rolling take.
     // What the fields hold is stored first.
@@ -87,6 +90,11 @@ private:
     void storeTypedFields();
     void commitCameraCellEditor();
     void showAfterTakeNotes(std::shared_ptr<AfterTakeNotes> notes);
+    ClipGridView* createGrid(int grid, const char* name, QWidget* parent);
+    void takeNotesRequested(const QString& clipUUID);
+    void redrawGrids();
+    // The take-list row of the take chosen in the takes grid.
+    int currentTakeRow() const;
     void slateEdited();
     void cameraCellEdited(int row, int column);
     void redraw();
@@ -118,10 +126,10 @@ private:
     QListWidget* scenes_ = nullptr;
     QTableWidget* cameras_ = nullptr;
     QLineEdit* soundRoll_ = nullptr;
-    TakeListTable* takeList_ = nullptr;
+    ClipGridView* takes_ = nullptr;
     InterruptedTakeBar* interruptedTake_ = nullptr;
-    LoggedClipsTable* otherSlates_ = nullptr;
-    LoggedClipsTable* otherWildTracks_ = nullptr;
+    ClipGridView* otherSlates_ = nullptr;
+    ClipGridView* otherWildTracks_ = nullptr;
     QList<QWidget*> setupControls_;
     QPushButton* addCamera_ = nullptr;
     bool redrawing_ = false;

@@ -75,6 +75,12 @@ TEST_F(ClipGridCli, ClipsCarryEveryColumnAndASetCellShowsInTheList) {
              QString::number(first[s("run")].toInt()), s("--column"), s("mos"), s("--value"), s("1")});
     ASSERT_EQ(bySlate.exitCode, 0) << bySlate.err.toStdString();
     EXPECT_TRUE(QJsonDocument::fromJson(bySlate.out.toUtf8()).object()[s("mos")].toBool());
+
+    // A slate typed for a setup is asked about first: --yes answers.
+    const CliResult slate = run({s("--yes"), s("clip"), s("set"), file(), s("--clip"), clip, s("--column"),
+                                 s("setup"), s("--value"), s("77q")});
+    ASSERT_EQ(slate.exitCode, 0) << slate.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(slate.out.toUtf8()).object()[s("slate")].toString(), s("77Q"));
 }
 
 TEST_F(ClipGridCli, RefusalsLeaveTheFileByteForByte) {

@@ -237,6 +237,45 @@ TEST_F(ClipGrid, ColoursMarkTheFirstRowOfASlateACircledTakeAndAnUnrecordedTime) 
     EXPECT_EQ(shown(clipOf(3, s("A")), s("recordedTime")), QStringLiteral("N/A"));
 }
 
+TEST_F(ClipGrid, ASlateTypedInTheGridFollowsTheShotWindowsSlateRules) {
+    const QString old = window->slate();
+    const QString clip = clipOf(2, s("A"));
+    const auto storedSlate = [this] {
+        return production().get(s("tblShot"), window->currentShot()->uuid())->text(s("slates"));
+    };
+    EXPECT_FALSE(grid->controlTextDidEndEditing(clip, s("setup"), s(" ")));
+    EXPECT_EQ(env.ui.last()->message, Messages::text("MESSAGE137"));
+    env.ui.answerButton(s("NO"));
+    EXPECT_FALSE(grid->controlTextDidEndEditing(clip, s("setup"), s("77b")));
+    EXPECT_EQ(storedSlate(), old);
+
+    env.ui.answerButton(s("YES"));
+    ASSERT_TRUE(grid->controlTextDidEndEditing(clip, s("setup"), s(" 77b ")));
+    EXPECT_EQ(storedSlate(), s("77B"));
+    EXPECT_EQ(columnOf(s("setup")), QStringList(6, s("77B")));
+    EXPECT_EQ(window->slate(), s("77B"));  // the open shot window shows it
+    EXPECT_EQ(production().store().select(s("tblSlate"), s("shotUUID = ?"), {window->currentShot()->uuid()})
+                  .first().text(s("slate")), s("77B"));
+    ASSERT_TRUE(grid->undo());
+    EXPECT_EQ(storedSlate(), old);
+    EXPECT_EQ(window->slate(), old);
+
+    // Another setup of the day keeps its slate.
+    ASSERT_TRUE(window->setupNewShot());
+    const QString newer = window->slate();
+    const size_t alerts = env.ui.shown().size();
+    EXPECT_FALSE(grid->controlTextDidEndEditing(clip, s("setup"), newer));
+    EXPECT_EQ(env.ui.shown().size(), alerts + 1);
+    EXPECT_TRUE(env.ui.last()->message.contains(s("already used by another setup of this shoot day")));
+    EXPECT_EQ(shown(clip, s("setup")), old);
+
+    // Not while a take of the setup rolls.
+    window->rollCamera(1);
+    grid->reload();
+    EXPECT_FALSE(grid->controlTextDidEndEditing(grid->rows().last().clipUUID, s("setup"), s("88")));
+    window->rollCamera(1);
+}
+
 TEST_F(ClipGrid, TheClipFormCopiesASharedSettingAndTheGridsShowItsEdits) {
     CompleteClipEditWindowController form(production(), env.ui, env.notifications, clipOf(3, s("B")),
                                           {clipOf(3, s("A")), clipOf(3, s("B"))});

@@ -90,7 +90,8 @@ TEST_F(ShootDaysWindowView, ADoubleClickedSlateOrSetupOpensItsSetup) {
     ASSERT_EQ(window->slateGrid()->model()->rowCount(), 2);  // the search row, then the clip
 
     QSignalSpy opened(window, &ShootDaysWindow::setupOpenRequested);
-    emit window->slateGrid()->doubleClicked(window->slateGrid()->model()->index(1, 0));
+    // A double click on a cell not edited (the take) activates it.
+    emit window->slateGrid()->activated(window->slateGrid()->model()->index(1, 1));
     auto* setups = window->findChild<QTableWidget*>(QStringLiteral("setups"));
     ASSERT_EQ(setups->rowCount(), 1);
     emit setups->cellDoubleClicked(0, 0);

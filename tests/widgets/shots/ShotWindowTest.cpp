@@ -17,8 +17,9 @@
 #include "model/Production.h"
 #include "model/SettingsKeys.h"
 #include "settings/UserDefaults.h"
-#include "shootdays/DayClipTableModel.h"
-#include "shootdays/DayClips.h"
+#include "grid/ClipGridModel.h"
+#include "grid/ClipGridTable.h"
+#include "grid/ClipGridView.h"
 #include "shots/AfterTakeNotes.h"
 #include "shots/AfterTakeNotesDialog.h"
 #include "shots/InterruptedTakeBar.h"
@@ -26,7 +27,6 @@
 #include "shots/RollingBanner.h"
 #include "shots/ShotWindow.h"
 #include "shots/ShotWindowController.h"
-#include "shots/TakeListTable.h"
 #include "shots/TakeNotesWindow.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
@@ -100,6 +100,19 @@ protected:
         return document->currentProduction()->get(QStringLiteral("tblClip"), uuid)->text(QStringLiteral("selectComments"));
     }
 
+    // What a grid shows in the cell of its row `row` and column `column`.
+    static QString shownIn(ClipGridModel& model, int row, const char* column) {
+        for (int i = 0; i < model.columns().size(); ++i)
+            if (model.columns()[i].identifier == QString::fromLatin1(column))
+                return model.data(model.indexOfClipRow(row, i), Qt::DisplayRole).toString();
+        return QStringLiteral("<no column>");
+    }
+    QString takeCell(int row, const char* column) { return shownIn(window->takeGrid()->model(), row, column); }
+    QModelIndex takeIndex(int row, const char* column) {
+        return window->takeGrid()->cellOf(window->takeGrid()->controller().rows().value(row).clipUUID,
+                                          QString::fromLatin1(column));
+    }
+
     void typeSceneNumber(const QString& number) {
         auto* field = child<QLineEdit>("sceneNumber");
         field->setText(number);
@@ -150,7 +163,7 @@ TEST_F(ShotWindowTest, ShortcutsRollAndCutWithABannerAndTheNotesSheetFollows) {
     sheet->findChild<QPushButton*>(QStringLiteral("statusCircle"))->click();
     sheet->findChild<QPushButton*>(QStringLiteral("done"))->click();
     EXPECT_EQ(window->controller().takeList().first().clip.text(QStringLiteral("clipStatus")), QStringLiteral("Circle"));
-    EXPECT_EQ(child<TakeListTable>("takeList")->item(0, 8)->text(), QStringLiteral("Circle"));
+    EXPECT_EQ(takeCell(0, "clipStatus"), QStringLiteral("Circle"));
     EXPECT_TRUE(window->close());
 }
 
@@ -170,11 +183,10 @@ TEST_F(ShotWindowTest, RollingWithoutTimecodeWarnsOnceAndTheTakeListSaysNoTimeco
     int warnings = 0;
     for (const ScriptedUserInterface::Shown& shown : ui.shown()) warnings += shown.title == QStringLiteral("No Timecode");
     EXPECT_EQ(warnings, 1);
-    auto* takes = child<TakeListTable>("takeList");
-    ASSERT_EQ(takes->rowCount(), 2);
+    ASSERT_EQ(window->takeGrid()->controller().rows().size(), 2);
     for (int row = 0; row < 2; ++row) {
-        EXPECT_EQ(takes->item(row, 5)->text(), QStringLiteral("No timecode"));  // TC In
-        EXPECT_EQ(takes->item(row, 6)->text(), QStringLiteral("No timecode"));  // TC Out
+        EXPECT_EQ(takeCell(row, "timecodeIn"), QStringLiteral("No timecode"));
+        EXPECT_EQ(takeCell(row, "timecodeOut"), QStringLiteral("No timecode"));
     }
 }
 
@@ -192,20 +204,22 @@ TEST_F(ShotWindowTest, AnInterruptedTakeIsMarkedAndEndedAtATypedTime) {
     auto* bar = window->interruptedTakeBar();
     EXPECT_FALSE(bar->isHidden());
     EXPECT_TRUE(child<QLabel>("interruptedTakeMessage")->text().contains(QStringLiteral("take 1 rolled at")));
-    auto* takes = child<TakeListTable>("takeList");
-    EXPECT_TRUE(takes->item(0, 0)->text().startsWith(InterruptedTakes::mark()));
-    EXPECT_EQ(takes->item(0, 8)->text(), QStringLiteral("Interrupted"));
-    DayClipTableModel grid(DayClips::Kind::Slates);
-    grid.setRows(DayClips(*document->currentProduction()).clipsFor(dayUUID, DayClips::Kind::Slates));
-    EXPECT_TRUE(grid.data(grid.index(0, 0), Qt::DisplayRole).toString().startsWith(InterruptedTakes::mark()));
-    EXPECT_EQ(grid.data(grid.index(0, 10), Qt::DisplayRole).toString(), QStringLiteral("Interrupted"));
+    EXPECT_TRUE(takeCell(0, "displayTakeNumber").startsWith(InterruptedTakes::mark()));
+    EXPECT_EQ(takeCell(0, "clipStatus"), QStringLiteral("Interrupted"));
+    EXPECT_EQ(window->takeGrid()->model().data(takeIndex(0, "clipStatus"), Qt::ToolTipRole).toString(),
+              InterruptedTakes::explanation());
+    ClipGridController dayGrid({*document->currentProduction(), ui, notifications, 0},
+                               ClipGridController::Grid::DaySlates, dayUUID);
+    ClipGridModel grid(dayGrid);
+    EXPECT_TRUE(shownIn(grid, 0, "displayTakeNumber").startsWith(InterruptedTakes::mark()));
+    EXPECT_EQ(shownIn(grid, 0, "clipStatus"), QStringLiteral("Interrupted"));
 
     auto* endTime = child<QLineEdit>("interruptedEndTime");
     endTime->setText(rolled.addSecs(90).toString(QStringLiteral("HH:mm:ss")));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(endTime, &enter);
     EXPECT_TRUE(bar->isHidden());
-    EXPECT_EQ(takes->item(0, 8)->text(), QStringLiteral("Active"));
+    EXPECT_EQ(takeCell(0, "clipStatus"), QStringLiteral("Active"));
     EXPECT_DOUBLE_EQ(window->controller().takeList().first().recordedTime(), 90.0);
 }
 
@@ -293,7 +307,8 @@ TEST_F(ShotWindowTest, TheNextClipIsShownAsAProposal) {
     EXPECT_TRUE(cameras->item(0, 2)->font().italic());
 }
 
-// Double-click, Enter or the context menu on the take list opens a take's notes again.
+// Enter or a double click on a take's read-only cell, or Take Notes… on its
+// row, opens the take's notes again.
 TEST_F(ShotWindowTest, ATakesNotesReopenFromTheTakeList) {
     typeSceneNumber(QStringLiteral("24"));
     activate(window.get());
@@ -304,17 +319,68 @@ TEST_F(ShotWindowTest, ATakesNotesReopenFromTheTakeList) {
         openSheet()->finish();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    auto* takes = child<TakeListTable>("takeList");
-    takes->setCurrentCell(0, 0);
+    ClipGridTable* takes = window->takeGrid()->fixedTable();
+    takes->setFocus();
+    takes->setCurrentIndex(takeIndex(0, "displayTakeNumber"));
     QTest::keyClick(takes, Qt::Key_Return);
     AfterTakeNotesDialog* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->notes().rows().first().clip.uuid(), window->controller().takeList().first().clip.uuid());
     sheet->finish();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    emit takes->cellDoubleClicked(1, 0);
+    emit takes->activated(takeIndex(1, "displayTakeNumber"));
     ASSERT_NE(openSheet(), nullptr);
     EXPECT_EQ(window->controller().takeNumberText(), QStringLiteral("2"));
+    openSheet()->finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    takes->setCurrentIndex(takeIndex(0, "displayTakeNumber"));
+    QTest::keyClick(takes, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(openSheet(), nullptr);
+    EXPECT_EQ(window->controller().takeNumberText(), QStringLiteral("1"));
+}
+
+// A roll key pressed while a grid cell is typed stores the cell, then rolls.
+TEST_F(ShotWindowTest, RollKeysInAGridCellStoreTheCellFirst) {
+    typeSceneNumber(QStringLiteral("24"));
+    activate(window.get());
+    window->rollOrCut(1);
+    window->rollOrCut(1);
+    if (AfterTakeNotesDialog* sheet = openSheet()) sheet->finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(window.get());
+
+    ClipGridTable* table = window->takeGrid()->scrollingTable();
+    table->setFocus();
+    table->setCurrentIndex(takeIndex(0, "selectComments"));
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, table);
+    QTest::keyClicks(editor, QStringLiteral("Boom in shot"));
+    QTest::keyClick(editor, Qt::Key_F5);
+    EXPECT_TRUE(window->controller().takeRolling());
+    EXPECT_EQ(selectComments(0), QStringLiteral("Boom in shot"));
+    EXPECT_EQ(takeCell(0, "selectComments"), QStringLiteral("Boom in shot"));
+    window->rollOrCut(1);
+}
+
+// The day's other setups: Enter on a row opens its setup in the window.
+TEST_F(ShotWindowTest, TheOtherSetupsGridOpensARowsSetup) {
+    typeSceneNumber(QStringLiteral("24"));
+    window->rollOrCut(1);
+    window->rollOrCut(1);
+    if (AfterTakeNotesDialog* sheet = openSheet()) sheet->finish();
+    const QString first = window->controller().slate();
+    ASSERT_TRUE(window->controller().setupNewShot());
+    ASSERT_NE(window->controller().slate(), first);
+    ClipGridView* others = window->otherSlatesGrid();
+    ASSERT_EQ(others->controller().rows().size(), 1);
+    EXPECT_EQ(shownIn(others->model(), 0, "setup"), first);
+    EXPECT_TRUE(window->otherWildTracksGrid()->controller().rows().isEmpty());
+    emit others->fixedTable()->activated(others->cellOf(others->controller().rows().first().clipUUID,
+                                                        QStringLiteral("displayTakeNumber")));
+    EXPECT_EQ(window->controller().slate(), first);
+    for (const ClipGridRow& row : others->controller().rows()) EXPECT_NE(row.slate, first);
 }
 
 TEST_F(ShotWindowTest, TheStopwatchReadsMinutesSecondsAndHundredths) {

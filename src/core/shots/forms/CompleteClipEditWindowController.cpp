@@ -20,6 +20,13 @@ CompleteClipEditWindowController::CompleteClipEditWindowController(Production& p
       editor_(production, ui, notifications, timecodeType),
       clipUUID_(std::move(completeClipUUID)),
       allClips_(std::move(allClips)) {
+    // An edit of the clip in a grid or another form shows here too.
+    connect(&notifications_, &NotificationCenter::posted, this, [this](const QString& name, const QVariant& object) {
+        if (name != QLatin1String(notifications::CompleteClipChanged)) return;
+        const QVariantMap info = object.toMap();
+        if (info.value(QStringLiteral("sender")).value<quintptr>() == quintptr(this)) return;
+        if (info.value(QStringLiteral("clips")).toStringList().contains(clipUUID_)) reload();
+    });
     reload();
 }
 

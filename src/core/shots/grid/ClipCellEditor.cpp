@@ -11,6 +11,7 @@
 #include "model/SqliteDatabase.h"
 #include "shots/ShotKinds.h"
 #include "shots/ShotQueries.h"
+#include "shots/SlateChange.h"
 #include "shots/grid/CameraSettingCopy.h"
 #include "shots/grid/ClipGridSource.h"
 #include "ui/Messages.h"
@@ -191,6 +192,7 @@ void ClipCellEditor::store(Writer& writer, const ClipGridRow& row, const ClipGri
     if (id == QLatin1String("timecodeIn") || id == QLatin1String("timecodeOut")) return storeTimecode(writer, row, id, text);
     if (id == QLatin1String("recordedTime")) return storeRecordedTime(writer, row, text);
     if (id == QLatin1String("cameraTypeDescription")) return storeCameraType(writer, row, text);
+    if (id == QLatin1String("setup")) return storeSlate(writer, row, text);
     if (column.cell == ClipGridColumn::Cell::CheckBox) return storeCheckBox(writer, row, column, text);
     if (column.cell == ClipGridColumn::Cell::Combo) return storeListItem(writer, row, column, text);
     if (column.isSetting()) return storeSettingValue(writer, row, column, text);
@@ -298,6 +300,21 @@ void ClipCellEditor::storeRecordedTime(Writer& writer, const ClipGridRow& row, c
     Record clip = writer.get(QStringLiteral("tblClip"), row.clipUUID);
     writer.set(clip, QStringLiteral("recordedTime"), *seconds);
     writer.changedClips({row.clipUUID});
+}
+
+// The shot window's slate rules; the takes renumbered with it are part of the edit.
+void ClipCellEditor::storeSlate(Writer& writer, const ClipGridRow& row, const QString& text) {
+    const QStringList clips = clipsWhere({}, QStringLiteral("t.shotUUID = ?"), {row.shotUUID});
+    if (std::any_of(clips.begin(), clips.end(), [this](const QString& clip) { return production_.isClipRolling(clip); }))
+        refuse("MESSAGE145TITLE", Messages::text("MESSAGE148"));
+    SlateChange change(production_, ui_, writer.get(QStringLiteral("tblShot"), row.shotUUID));
+    const QString slate = SlateChange::normalised(text);
+    if (slate == change.currentSlate()) return;
+    const std::optional<int> firstTakeNumber = change.confirm(slate);
+    if (!firstTakeNumber) throw EditRefused();
+    change.store(slate, *firstTakeNumber,
+                 [&writer](Record& record, const QString& field, const QVariant& value) { writer.set(record, field, value); });
+    writer.changedClips(clips);
 }
 
 void ClipCellEditor::storeCheckBox(Writer& writer, const ClipGridRow& row, const ClipGridColumn& column,

@@ -60,6 +60,7 @@ private:
     void storeCheckBox(Writer& writer, const ClipGridRow& row, const ClipGridColumn& column, const QString& text);
     void storeListItem(Writer& writer, const ClipGridRow& row, const ClipGridColumn& column, const QString& text);
     void storeCameraType(Writer& writer, const ClipGridRow& row, const QString& text);
+    void storeSlate(Writer& writer, const ClipGridRow& row, const QString& text);
     void storeSettingValue(Writer& writer, const ClipGridRow& row, const ClipGridColumn& column, const QVariant& value);
 
     // The setting the row's edit goes to: its own, or a copy when another

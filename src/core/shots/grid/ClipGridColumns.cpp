@@ -45,8 +45,10 @@ ClipGridColumn button(const char* id, const char* title) { return make(id, title
 QList<ClipGridColumn> makeColumns() {
     ClipGridColumn camera = combo("cameraTypeDescription", "Cam", Target::Camera, "cameraTypeUUID", "tblCameraType");
     camera.fixed = true;
+    ClipGridColumn setup = text("setup", "Setup", Target::Shot, "slates");
+    setup.fixed = true;
     return {
-        readOnly("setup", "Setup", true),
+        setup,
         readOnly("displayTakeNumber", "Take", true),
         camera,
         readOnly("episode", "Ep"),

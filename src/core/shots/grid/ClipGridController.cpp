@@ -55,7 +55,8 @@ void ClipGridController::reload() {
     case Grid::DaySlates: rows = source.daySlates(dayUUID_); break;
     case Grid::DayWildTracks: rows = source.dayWildTracks(dayUUID_); break;
     case Grid::ShotTakes: rows = shotUUID_.isEmpty() ? QList<ClipGridRow>() : source.shotTakes(shotUUID_); break;
-    case Grid::OtherSetups: rows = source.otherSetups(dayUUID_, shotUUID_); break;
+    case Grid::OtherSlates: rows = source.otherSetups(dayUUID_, shotUUID_, false); break;
+    case Grid::OtherWildTracks: rows = source.otherSetups(dayUUID_, shotUUID_, true); break;
     }
     if (searchActive_) rows.erase(std::remove_if(rows.begin(), rows.end(),
                                                  [this](const ClipGridRow& row) { return !matchesSearch(row); }),
@@ -73,9 +74,13 @@ int ClipGridController::rowOfClip(const QString& clipUUID) const {
 
 QList<ClipGridColumn> ClipGridController::columns() const {
     const Production& production = services_.production;
-    return ClipGridColumns::visible(production.settingValueForKey(key(keys::HideClipNumbers)) == QLatin1String("1"),
-                                    production.settingValueForKey(key(keys::UseEditorDescriptionFlag)) ==
-                                        QLatin1String("1"));
+    QList<ClipGridColumn> shown =
+        ClipGridColumns::visible(production.settingValueForKey(key(keys::HideClipNumbers)) == QLatin1String("1"),
+                                 production.settingValueForKey(key(keys::UseEditorDescriptionFlag)) == QLatin1String("1"));
+    // The takes of the setup shown have their setup open already.
+    if (grid_ == Grid::ShotTakes)
+        shown.removeIf([](const ClipGridColumn& column) { return column.identifier == QLatin1String("openShot"); });
+    return shown;
 }
 
 bool ClipGridController::cellEditable(int row, const QString& column) const {
@@ -110,9 +115,17 @@ bool ClipGridController::apply(ClipEdit edit) {
         undoStack_ << edit;
         redoStack_.clear();
     }
-    refreshClips(edit.changedClips);
-    post(edit);
+    show(edit);
     return true;
+}
+
+// Shows the edit here, then tells the other windows.
+void ClipGridController::show(const ClipEdit& edit) {
+    storing_ = true;
+    if (edit.column == QLatin1String("setup")) reload();  // the rows of a slate move together
+    else refreshClips(edit.changedClips);
+    post(edit);
+    storing_ = false;
 }
 
 void ClipGridController::post(const ClipEdit& edit) {
@@ -124,10 +137,18 @@ void ClipGridController::post(const ClipEdit& edit) {
 }
 
 void ClipGridController::observe(const QString& name, const QVariant& object) {
+    if (name == key(notifications::ProductionOptionsChanged)) {
+        const QString option = object.toString();
+        if (option == key(keys::HideClipNumbers) || option == key(keys::UseEditorDescriptionFlag)) emit columnsChanged();
+        return;
+    }
     if (name == key(notifications::CompleteClipChanged)) {
         const QVariantMap info = object.toMap();
         if (info.value(QStringLiteral("sender")).value<quintptr>() == quintptr(this)) return;
-        if (info.value(QStringLiteral("column")).toString() == QLatin1String("shotType") || !info.contains(QStringLiteral("clips")))
+        const QString column = info.value(QStringLiteral("column")).toString();
+        // A setup's kind or slate moves its rows within or between grids.
+        if (column == QLatin1String("shotType") || column == QLatin1String("setup") ||
+            !info.contains(QStringLiteral("clips")))
             return reload();
         refreshClips(info.value(QStringLiteral("clips")).toStringList());
         return;
@@ -200,8 +221,7 @@ bool ClipGridController::restore(const ClipEdit& edit, bool undoing) {
         production.save(record);
     }
     transaction.commit();
-    refreshClips(edit.changedClips);
-    post(edit);
+    show(edit);
     return true;
 }
 
@@ -289,6 +309,8 @@ ClipCellColor ClipGridController::setCellColors(int row, const QString& column, 
     const bool dayGrid = hasSearchRow();
     if (dayGrid && row == selectedRow && !(takeCell && clip.circled())) return ClipCellColor::Selected;
     if (!clip.hasClip()) return ClipCellColor::Missing;
+    if (clip.interrupted && (takeCell || column == QLatin1String("endDateTime") || column == QLatin1String("clipStatus")))
+        return ClipCellColor::Interrupted;
     if (column == QLatin1String("recordedTime") && clip.recordedTime == 0.0) return ClipCellColor::Unrecorded;
     if (takeCell && clip.circled()) return ClipCellColor::Circled;
     if (grid_ != Grid::ShotTakes) {

@@ -25,22 +25,24 @@ struct ClipGridServices {
 };
 
 // The background a grid cell is drawn with.
-enum class ClipCellColor { None, SearchActive, SearchDisabled, Selected, Missing, Unrecorded, Circled, NewSlate };
+enum class ClipCellColor { None, SearchActive, SearchDisabled, Selected, Missing, Unrecorded, Circled, NewSlate, Interrupted };
 
 // One clip grid: the day's slates or wild tracks, or a setup's takes or the
-// day's other setups. Every cell edit goes through here: the column's rules,
+// day's other slates or wild tracks. Every cell edit goes through here: the column's rules,
 // the changed notification to the other windows, and undo.
 class ClipGridController : public QObject {
     Q_OBJECT
 public:
-    enum class Grid { DaySlates, DayWildTracks, ShotTakes, OtherSetups };
+    enum class Grid { DaySlates, DayWildTracks, ShotTakes, OtherSlates, OtherWildTracks };
 
     ClipGridController(ClipGridServices services, Grid grid, QString stripBoardDayUUID, QString shotUUID = {},
                        QObject* parent = nullptr);
 
     Grid grid() const { return grid_; }
     bool hasSearchRow() const { return grid_ == Grid::DaySlates || grid_ == Grid::DayWildTracks; }
+    bool showsWildTracks() const { return grid_ == Grid::DayWildTracks || grid_ == Grid::OtherWildTracks; }
     void setShot(const QString& shotUUID);
+    QString shotUUID() const { return shotUUID_; }
     void setDay(const QString& stripBoardDayUUID);
     QString stripBoardDayUUID() const { return dayUUID_; }
     void reload();
@@ -56,6 +58,9 @@ public:
     bool controlTextDidEndEditing(const QString& clipUUID, const QString& column, const QString& text);
     bool comboBoxSelectionDidChange(const QString& clipUUID, const QString& column, const QString& title);
     bool checkBoxChanged(const QString& clipUUID, const QString& column, bool on);
+
+    // An edit of this grid is being stored and shown.
+    bool isStoring() const { return storing_; }
 
     // Undo and redo of this grid's edits.
     bool canUndo() const { return !undoStack_.isEmpty(); }
@@ -85,6 +90,8 @@ signals:
     void rowsChanged();
     // These rows' values changed.
     void rowsRefreshed(const QList<int>& rows);
+    // The production's options changed which columns are shown.
+    void columnsChanged();
 
 private:
     void observe(const QString& name, const QVariant& object);
@@ -95,6 +102,7 @@ private:
     bool matchesSearch(const ClipGridRow& row) const;
     void sortRows(QList<ClipGridRow>& rows) const;
     bool restore(const ClipEdit& edit, bool undoing);
+    void show(const ClipEdit& edit);
 
     ClipGridServices services_;
     Grid grid_;
@@ -107,6 +115,7 @@ private:
     QString order_ = QStringLiteral("openShot");
     QList<ClipEdit> undoStack_;
     QList<ClipEdit> redoStack_;
+    bool storing_ = false;
 };
 
 }  // namespace kestrix

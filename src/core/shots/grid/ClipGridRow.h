@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include "shots/InterruptedTakes.h"
+
 namespace kestrix {
 
 // One row of a clip grid: one camera's clip in one take (one run of it),
@@ -32,11 +34,25 @@ struct ClipGridRow {
     bool mos = false;
     bool vfx = false;
     bool hasPhotos = false;
+    // Rolled and never cut, and not rolling now (see InterruptedTakes).
+    bool interrupted = false;
     QHash<QString, QString> values;
 
     bool hasClip() const { return !clipUUID.isEmpty(); }
     bool circled() const { return values.value(QStringLiteral("clipStatus")) == QLatin1String("Circle"); }
+    // The value a cell is edited with.
     QString value(const QString& column) const { return values.value(column); }
+    // The text a cell shows: an interrupted take's status says so, and a
+    // timecode stamped while no timecode was set says that.
+    QString shownText(const QString& column) const {
+        if (interrupted && column == QLatin1String("clipStatus")) return InterruptedTakes::statusText();
+        const bool in = column == QLatin1String("timecodeIn");
+        if ((in || column == QLatin1String("timecodeOut")) && value(column).isEmpty() &&
+            !(in ? startDateTime : endDateTime).isEmpty())
+            return noTimecodeText();
+        return value(column);
+    }
+    static QString noTimecodeText() { return QStringLiteral("No timecode"); }
 };
 
 }  // namespace kestrix

@@ -127,9 +127,12 @@ QList<ClipGridRow> ClipGridSource::load(const QString& where, const QVariantList
     QList<ClipGridRow> rows;
     while (query.step()) rows << readRow(query, pickUpType);
     query.reset();
-    for (ClipGridRow& row : rows)
-        if (InterruptedTakes::isInterrupted(row.startDateTime, row.endDateTime, production_.isClipRolling(row.clipUUID)))
+    for (ClipGridRow& row : rows) {
+        row.interrupted =
+            InterruptedTakes::isInterrupted(row.startDateTime, row.endDateTime, production_.isClipRolling(row.clipUUID));
+        if (row.interrupted)
             row.values[QStringLiteral("displayTakeNumber")].prepend(InterruptedTakes::mark() + QLatin1Char(' '));
+    }
     addScenesAndPhotos(rows);
     return rows;
 }
@@ -204,11 +207,10 @@ QList<ClipGridRow> ClipGridSource::shotTakes(const QString& shotUUID) const {
     return rows;
 }
 
-QList<ClipGridRow> ClipGridSource::otherSetups(const QString& stripBoardDayUUID, const QString& shotUUID) const {
-    std::optional<Record> shot = production_.get(QStringLiteral("tblShot"), shotUUID);
-    const bool wild = shot && shot->text(QStringLiteral("shotType")) == shotkinds::kWildTrack;
+QList<ClipGridRow> ClipGridSource::otherSetups(const QString& stripBoardDayUUID, const QString& shotUUID,
+                                               bool wildTracks) const {
     QList<ClipGridRow> rows = load(QStringLiteral("s.stripBoardDayUUID = ? AND s.shotUUID <> ? AND (s.shotType = ?) = ?"),
-                                   {stripBoardDayUUID, shotUUID, shotkinds::kWildTrack, wild ? 1 : 0});
+                                   {stripBoardDayUUID, shotUUID, shotkinds::kWildTrack, wildTracks ? 1 : 0});
     sortByStart(rows);
     return rows;
 }

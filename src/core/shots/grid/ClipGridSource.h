@@ -23,8 +23,8 @@ public:
     QList<ClipGridRow> dayClips(const QString& stripBoardDayUUID) const;
     // The setup's takes, by take number and then in the order made.
     QList<ClipGridRow> shotTakes(const QString& shotUUID) const;
-    // The day's setups of the same kind as `shotUUID`, without it.
-    QList<ClipGridRow> otherSetups(const QString& stripBoardDayUUID, const QString& shotUUID) const;
+    // The day's slates (or wild tracks) without the setup `shotUUID`.
+    QList<ClipGridRow> otherSetups(const QString& stripBoardDayUUID, const QString& shotUUID, bool wildTracks) const;
     // The rows of the clips of the take on the camera (all runs).
     QList<ClipGridRow> takeCameraRows(const QString& takeUUID, const QString& cameraUUID) const;
     QList<ClipGridRow> clipRows(const QStringList& clipUUIDs) const;
