@@ -13,6 +13,7 @@ packages=(
   xdg-utils xvfb fonts-dejavu-core fonts-liberation2
   libcpp-httplib-dev libsodium-dev nodejs openssl
   postgresql libqt6sql6-psql
+  qtkeychain-qt6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,17 @@
 #include "SecretsFile.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "CliContext.h"
+#include "secrets/FileSecretStore.h"
 
 namespace kestrix::cli {
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QString kServer = QStringLiteral("server");
+const QString kAccount = QStringLiteral("accountUUID");
 
 [[noreturn]] void refuse(const QString& message) {
     QTextStream(stderr) << message << Qt::endl;
@@ -22,26 +22,26 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 SecretsFile SecretsFile::load(const QString& path) {
     if (path.isEmpty()) refuse(QStringLiteral("Give the account with --secrets-file FILE."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) refuse(QStringLiteral("Cannot read %1.").arg(path));
-    if ((file.permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
-        refuse(QStringLiteral("%1 must be readable by its owner only (chmod 600).").arg(path));
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    return {object.value(QStringLiteral("server")).toString(), object.value(QStringLiteral("accountUUID")).toString(),
-            object.value(QStringLiteral("deviceToken")).toString()};
+    if (!QFileInfo(path).isFile()) refuse(QStringLiteral("Cannot read %1.").arg(path));
+    try {
+        FileSecretStore store(path);
+        return {store.read(kServer).value_or(QString()), store.read(kAccount).value_or(QString()),
+                store.read(SecretStore::kDeviceToken).value_or(QString())};
+    } catch (const SecretStoreError& error) {
+        refuse(error.message());
+    }
 }
 
 void SecretsFile::save(const QString& path) const {
     if (path.isEmpty()) refuse(QStringLiteral("Give the account with --secrets-file FILE."));
-    // Created anew with owner-only rights, never readable by others meanwhile.
-    QFile::remove(path);
-    QFile file(path);
-    const QJsonObject object{{QStringLiteral("server"), serviceUrl},
-                             {QStringLiteral("accountUUID"), accountUUID},
-                             {QStringLiteral("deviceToken"), deviceToken}};
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) ||
-        file.write(QJsonDocument(object).toJson()) < 0 || !file.flush())
-        refuse(QStringLiteral("Cannot write %1.").arg(path));
+    try {
+        FileSecretStore store(path);
+        store.write(kServer, serviceUrl);
+        store.write(kAccount, accountUUID);
+        store.write(SecretStore::kDeviceToken, deviceToken);
+    } catch (const SecretStoreError& error) {
+        refuse(error.message());
+    }
 }
 
 }  // namespace kestrix::cli

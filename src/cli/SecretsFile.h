@@ -6,7 +6,8 @@ namespace kestrix::cli {
 
 // The account a headless kestrix-cli works with: the service's address, the
 // account UUID and the device token, kept in a file that only its owner can
-// read (mode 0600). The desktop application keeps them in the keyring.
+// read (mode 0600), through the same FileSecretStore the application takes
+// with --secrets-file; the desktop application uses the keyring.
 struct SecretsFile {
     QString serviceUrl;
     QString accountUUID;

@@ -1,5 +1,7 @@
 #include "exports/MetadataUpload.h"
 
+#include "secrets/SecretStore.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +29,33 @@ bool isLoopback(const QString& host) {
 MetadataUpload::MetadataUpload(QUrl address, QString keyFile, int timeoutMilliseconds)
     : address_(std::move(address)), keyFile_(std::move(keyFile)), timeout_(timeoutMilliseconds) {}
 
-std::optional<MetadataUpload> MetadataUpload::fromUserDefaults(const UserDefaults& defaults) {
+std::optional<MetadataUpload> MetadataUpload::fromUserDefaults(const UserDefaults& defaults, SecretStore* secrets) {
     const QString address = defaults.string(kUrlKey).trimmed();
     if (address.isEmpty()) return std::nullopt;
-    return MetadataUpload(QUrl(address), defaults.string(kKeyFileKey).trimmed());
+    MetadataUpload upload(QUrl(address), defaults.string(kKeyFileKey).trimmed());
+    upload.setSecretStore(secrets);
+    return upload;
+}
+
+namespace {
+
+std::optional<QString> checkKeyDigits(const QString& key) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    if (!hex.match(key).hasMatch()) return QStringLiteral("the access key is not 64 hexadecimal digits");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> MetadataUpload::readStoredKey(SecretStore& secrets, QString& key) {
+    try {
+        const std::optional<QString> stored = secrets.read(SecretStore::kMetadataUploadKey);
+        if (!stored) return QStringLiteral("no access key is stored in the keyring");
+        key = stored->trimmed();
+    } catch (const SecretStoreError& error) {
+        return error.message();
+    }
+    return checkKeyDigits(key);
 }
 
 std::optional<QString> MetadataUpload::refusal(const QUrl& address) {
@@ -50,8 +75,7 @@ std::optional<QString> MetadataUpload::readKey(const QString& keyFile, QString& 
     QFile file(keyFile);
     if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("the access key file %1 cannot be read").arg(keyFile);
     key = QString::fromLatin1(file.read(256)).trimmed();
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    if (!hex.match(key).hasMatch()) return QStringLiteral("the access key file does not hold 64 hexadecimal digits");
+    if (checkKeyDigits(key)) return QStringLiteral("the access key file does not hold 64 hexadecimal digits");
     return std::nullopt;
 }
 
@@ -69,7 +93,8 @@ QByteArray MetadataUpload::body(const QString& fileName, const QByteArray& xml) 
 MetadataUpload::Outcome MetadataUpload::send(const QString& xmlPath) const {
     if (const auto why = refusal(address_)) return {false, *why};
     QString key;
-    if (const auto why = readKey(keyFile_, key)) return {false, *why};
+    const auto why = keyFile_.isEmpty() && secrets_ ? readStoredKey(*secrets_, key) : readKey(keyFile_, key);
+    if (why) return {false, *why};
     QFile xml(xmlPath);
     if (!xml.open(QIODevice::ReadOnly)) return {false, QStringLiteral("the XML file cannot be read")};
 

@@ -7,6 +7,7 @@
 
 namespace kestrix {
 
+class SecretStore;
 class UserDefaults;
 
 // Sends the SIM Metabanq XML to the outside metadata service: one multipart
@@ -29,7 +30,9 @@ public:
 
     MetadataUpload(QUrl address, QString keyFile, int timeoutMilliseconds = 30000);
     // Nothing when no address is configured.
-    static std::optional<MetadataUpload> fromUserDefaults(const UserDefaults& defaults);
+    static std::optional<MetadataUpload> fromUserDefaults(const UserDefaults& defaults, SecretStore* secrets = nullptr);
+    // Where the key comes from when no key file is named.
+    void setSecretStore(SecretStore* secrets) { secrets_ = secrets; }
 
     // Blocks until the service answers, the time-out passes or the request fails.
     Outcome send(const QString& xmlPath) const;
@@ -39,11 +42,14 @@ public:
     static std::optional<QString> refusal(const QUrl& address);
     // The 64 hexadecimal digits of the key file, or why they cannot be used.
     static std::optional<QString> readKey(const QString& keyFile, QString& key);
+    // The key kept in the secret store under SecretStore::kMetadataUploadKey.
+    static std::optional<QString> readStoredKey(SecretStore& secrets, QString& key);
 
 private:
     QUrl address_;
     QString keyFile_;
     int timeout_;
+    SecretStore* secrets_ = nullptr;
 };
 
 }  // namespace kestrix

@@ -64,7 +64,7 @@ void ReportsMenu::dailyReportsToFolder() {
     const MailHandoff mail = MailHandoff::fromUserDefaults(document_.app().defaults());
     DailyReportsToFolderController command(*production, ui_, mail,
                                            TimecodeReference(document_.app().defaults()).timecodeType());
-    command.setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults()));
+    command.setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults(), document_.app().serviceAccount().secretStore()));
     command.menuRDailyReportsToFolder(day, [this, production] {
         SelectDailyReportsWindow window(*production, parentWidget());
         return window.exec() == QDialog::Accepted;
@@ -79,7 +79,7 @@ void ReportsMenu::processDailyReports() {
     ProcessDailyReportsWindow window(*production, ui_, mail, day,
                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                      TimecodeReference(document_.app().defaults()).timecodeType(), parentWidget());
-    window.controller().setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults()));
+    window.controller().setUpload(MetadataUpload::fromUserDefaults(document_.app().defaults(), document_.app().serviceAccount().secretStore()));
     window.exec();
 }
 
