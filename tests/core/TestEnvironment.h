@@ -8,6 +8,7 @@
 #include "app/AppController.h"
 #include "app/Document.h"
 #include "model/SettingsKeys.h"
+#include "secrets/FileSecretStore.h"
 #include "settings/UserDefaults.h"
 #include "ui/NotificationCenter.h"
 #include "ui/ScriptedUserInterface.h"
@@ -15,12 +16,16 @@
 namespace kestrix::test {
 
 // A signed-in user with settings, master data and productions in a temporary
-// folder, answering through a scripted user interface.
+// folder, answering through a scripted user interface. With a secrets file
+// the application may sign in to a sharing service (tests/sharing).
 class TestEnvironment {
 public:
-    TestEnvironment()
+    enum class Secrets { None, File };
+
+    explicit TestEnvironment(Secrets secrets = Secrets::None)
         : defaults(dir.filePath(QStringLiteral("settings.ini"))),
-          app(defaults, ui, notifications) {
+          secretStore(dir.filePath(QStringLiteral("secrets.json"))),
+          app(defaults, ui, notifications, secrets == Secrets::File ? &secretStore : nullptr) {
         defaults.setValue(QString::fromLatin1(keys::PickListsFileLocationFormat).arg(QCoreApplication::applicationName()),
                           dir.filePath(QStringLiteral("MasterData.kestrixmd")));
         defaults.setValue(QString::fromLatin1(keys::AccountMessageDisplayed), QStringLiteral("Y"));
@@ -51,6 +56,7 @@ public:
     UserDefaults defaults;
     ScriptedUserInterface ui;
     NotificationCenter notifications;
+    FileSecretStore secretStore;
     AppController app;
     QString accountUUID;
 };

@@ -11,6 +11,10 @@
 #include "ui/NotificationCenter.h"
 #include "ui/NotificationNames.h"
 #include "ui/UserInterface.h"
+#include "secrets/SecretStore.h"
+#include "server/AccountRequests.h"
+#include "server/DataSharingSync.h"
+#include "server/ServiceClient.h"
 
 namespace kestrix {
 
@@ -27,8 +31,13 @@ QString key(const char* symbol) { return QString::fromLatin1(symbol); }
 }  // namespace
 
 AppController::AppController(UserDefaults& defaults, UserInterface& ui, NotificationCenter& notifications,
-                             QObject* parent)
-    : QObject(parent), defaults_(defaults), ui_(ui), notifications_(notifications), timecode_(defaults) {
+                             SecretStore* secrets, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      ui_(ui),
+      notifications_(notifications),
+      timecode_(defaults),
+      serviceAccount_(defaults, secrets) {
     registerDefaults();
     currentUserUUID_ = defaults_.string(key(keys::VizirivuDavuroUserUUID)).toLower();
 }
@@ -55,9 +64,7 @@ void AppController::registerDefaults() {
 }
 
 void AppController::applicationDidFinishLaunching() {
-    // The connection test and the service requests belong to the sharing
-    // service; until it is configured the application works offline.
-    hasInternetConnection_ = false;
+    testConnection();
     currentUserUUID_ = defaults_.string(key(keys::VizirivuDavuroUserUUID)).toLower();
     showAccountMessageOnce();
     initializeMasterDatabase();
@@ -83,6 +90,15 @@ QString AppController::signedInAccountUUID() const {
 }
 
 bool AppController::loginToVizirivuDavuro() {
+    if (!serviceAccount_.hasSecretStore() || !loginPresenter_) return createLocalAccountFromForm();
+    const int code = loginPresenter_(false);
+    if (code == 100 && accountPresenter_) accountPresenter_();
+    // Without the service (on location, offline) files still need an owner.
+    if (!isSignedIn()) createLocalAccountFromForm();
+    return isSignedIn();
+}
+
+bool AppController::createLocalAccountFromForm() {
     FormRequest request;
     request.title = kAccountTitle;
     request.message = QStringLiteral(
@@ -97,12 +113,36 @@ bool AppController::loginToVizirivuDavuro() {
     return true;
 }
 
+bool AppController::testConnection() {
+    hasInternetConnection_ = serviceAccount_.serviceAnswers();
+    return hasInternetConnection_;
+}
+
+void AppController::signInToService(const QString& serviceUrl, const QString& login, const ServiceReply& reply) {
+    serviceAccount_.signIn(serviceUrl, login, reply);
+    // The local account created before stays remembered (createLocalAccount),
+    // so that its files still open: its participant moves to this account.
+    setCurrentUserVizirivuDavuroUserUUID(reply.field(1).toLower());
+    hasInternetConnection_ = true;
+    initializeMasterDatabase();
+}
+
+bool AppController::isSignedInToService() const {
+    return serviceAccount_.hasSecretStore() && !currentUserUUID_.isEmpty() &&
+           currentUserUUID_ != previousLocalAccountUUID() && !serviceAccount_.serviceUrl().isEmpty();
+}
+
+QString AppController::previousLocalAccountUUID() const {
+    return defaults_.string(key(keys::LocalVizirivuDavuroUserUUID)).toLower();
+}
+
 QString AppController::createLocalAccount(const QString& firstName, const QString& lastName, const QString& email) {
     const QString uuid = RecordStore::newUuid();
     defaults_.setValue(key(keys::UserFirstName), firstName);
     defaults_.setValue(key(keys::UserLastName), lastName);
     defaults_.setValue(key(keys::UserEmailAddress), email);
     defaults_.setValue(key(keys::VizirivuDavuroUserName), email.isEmpty() ? firstName + QLatin1Char(' ') + lastName : email);
+    defaults_.setValue(key(keys::LocalVizirivuDavuroUserUUID), uuid);
     setCurrentUserVizirivuDavuroUserUUID(uuid);
     initializeMasterDatabase();
     if (auto participant = masterData_->getMasterParticipantForVizirivuDavuroUserUUID(uuid)) {
@@ -115,7 +155,7 @@ QString AppController::createLocalAccount(const QString& firstName, const QStrin
 }
 
 void AppController::menuLoginLogOutClicked() {
-    if (!isSignedIn()) {
+    if (!isSignedIn() || (serviceAccount_.hasSecretStore() && !isSignedInToService())) {
         loginToVizirivuDavuro();
         return;
     }
@@ -127,13 +167,34 @@ void AppController::menuLoginLogOutClicked() {
     if (ui_.alert(title, QStringLiteral("Are you sure you want to log out of your account on this device?"),
                   {QStringLiteral("YES"), QStringLiteral("NO")}) != 1)
         return;
+    logOut();
+    ui_.alert(title, QStringLiteral("You have been logged out of the System."), {QStringLiteral("OK")});
+}
+
+void AppController::logOut() {
+    const QString title = QStringLiteral("Log Out");
+    try {
+        if (isSignedInToService()) {
+            // The service forgets this device's token. When it cannot be
+            // reached the token is still forgotten here, and the user is told.
+            try {
+                AccountRequests(*serviceAccount_.client()).logout();
+            } catch (const SyncFailure& failure) {
+                ui_.alert(title, QStringLiteral("The sharing service could not be told: %1").arg(failure.message()),
+                          {QStringLiteral("OK")});
+            }
+        }
+        serviceAccount_.forgetDeviceToken();
+    } catch (const SecretStoreError& error) {
+        ui_.alert(title, error.message(), {QStringLiteral("OK")});
+    }
     defaults_.setValue(key(keys::VizirivuDavuroDeviceID), QString());
     setCurrentUserVizirivuDavuroUserUUID(QString());
-    ui_.alert(title, QStringLiteral("You have been logged out of the System."), {QStringLiteral("OK")});
 }
 
 QString AppController::loginMenuTitle() const {
     if (!isSignedIn()) return QStringLiteral("Log In");
+    if (serviceAccount_.hasSecretStore() && !isSignedInToService()) return QStringLiteral("Log In to the Sharing Service…");
     return QStringLiteral("Log Out: %1").arg(defaults_.string(key(keys::VizirivuDavuroUserName)));
 }
 

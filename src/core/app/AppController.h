@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "measures/TimecodeReference.h"
+#include "server/ServiceAccount.h"
 
 namespace kestrix {
 
 class Document;
 class MasterData;
 class NotificationCenter;
+class SecretStore;
 class UserDefaults;
 class UserInterface;
 
@@ -25,8 +27,10 @@ class AppController : public QObject {
 public:
     enum ProductionType { Feature = 1, Episodic = 2 };
 
+    // Without a secret store (tests, tools) the service account is never
+    // used and log-in offers a local account.
     AppController(UserDefaults& defaults, UserInterface& ui, NotificationCenter& notifications,
-                  QObject* parent = nullptr);
+                  SecretStore* secrets = nullptr, QObject* parent = nullptr);
     ~AppController() override;
 
     UserDefaults& defaults() { return defaults_; }
@@ -44,13 +48,33 @@ public:
     // when no account is stored).
     QString signedInAccountUUID() const;
     bool isSignedIn() const { return !signedInAccountUUID().isEmpty(); }
-    // Until the sharing service is reachable, log-in offers a local account.
+    // Signed in with an account of the sharing service, not a local one.
+    bool isSignedInToService() const;
+    // The log-in window when a secret store holds service accounts; a local
+    // account otherwise. True when an account is signed in afterwards.
     bool loginToVizirivuDavuro();
+    // Shows the log-in window (set by the application); returns its end
+    // code: 0 cancelled, 1 logged in, 100 create a new account.
+    using LoginPresenter = std::function<int(bool verifyOnly)>;
+    void setLoginPresenter(LoginPresenter presenter) { loginPresenter_ = std::move(presenter); }
+    using AccountPresenter = std::function<void()>;
+    void setAccountPresenter(AccountPresenter presenter) { accountPresenter_ = std::move(presenter); }
+    // A successful log-in or account creation at `serviceUrl`: keeps the
+    // account, its device token (secret store) and signs it in. The local
+    // account used before, if any, is remembered so that its files still
+    // open. Throws SecretStoreError when the keyring cannot be written.
+    void signInToService(const QString& serviceUrl, const QString& login, const ServiceReply& reply);
+    // The local account this computer used before signing in to the service.
+    QString previousLocalAccountUUID() const;
+    ServiceAccount& serviceAccount() { return serviceAccount_; }
+    // Online means our service answers; refreshed by this call.
+    bool testConnection();
     // Creates and signs in a local account; returns its UUID.
     QString createLocalAccount(const QString& firstName, const QString& lastName, const QString& email);
     void menuLoginLogOutClicked();
     QString loginMenuTitle() const;
     bool hasInternetConnection() const { return hasInternetConnection_; }
+    void setHasInternetConnection(bool online) { hasInternetConnection_ = online; }
 
     // Master data.
     QString masterDataPath() const;
@@ -81,6 +105,8 @@ signals:
 
 private:
     void showAccountMessageOnce();
+    bool createLocalAccountFromForm();
+    void logOut();
     void refreshTimecodeOfAllDocuments();
 
     UserDefaults& defaults_;
@@ -88,6 +114,9 @@ private:
     NotificationCenter& notifications_;
     TimecodeReference timecode_;
     std::unique_ptr<MasterData> masterData_;
+    ServiceAccount serviceAccount_;
+    LoginPresenter loginPresenter_;
+    AccountPresenter accountPresenter_;
     QString currentUserUUID_;
     int startingNewProjectOfType_ = Feature;
     bool hasInternetConnection_ = false;

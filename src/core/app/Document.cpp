@@ -1,5 +1,9 @@
 #include "app/Document.h"
 
+#include "secrets/SecretStore.h"
+#include "server/ServiceClient.h"
+#include "sharing/ServiceMethods.h"
+
 #include <QDateTime>
 #include <functional>
 #include <QDir>
@@ -23,6 +27,9 @@
 #include "ui/NotificationCenter.h"
 #include "ui/NotificationNames.h"
 #include "ui/UserInterface.h"
+#include "secrets/SecretStore.h"
+#include "server/ServiceClient.h"
+#include "sharing/ServiceMethods.h"
 
 namespace kestrix {
 
@@ -345,12 +352,85 @@ void Document::askForFileOwnerDetails() {
 
 void Document::setCurrentUserForCurrentProduction() {
     if (!production_) return;
-    production_->setCurrentUser(production_->retainParticipantForVizirivuDavuroUserUUID(app_.signedInAccountUUID()));
+    std::optional<Record> user = production_->retainParticipantForVizirivuDavuroUserUUID(app_.signedInAccountUUID());
+    if (!user) user = adoptLocalAccountParticipant();
+    production_->setCurrentUser(std::move(user));
     production_->setPermissionsDepartmentUUID(QString());
     if (!production_->currentUser()) return;
     const QList<Record> memberships = production_->retainUnitParticipantsForParticipantUUID(production_->currentUser()->uuid());
     if (!memberships.isEmpty())
         production_->setPermissionsDepartmentUUID(memberships.first().text(QStringLiteral("departmentUUID")));
+}
+
+std::optional<Record> Document::adoptLocalAccountParticipant() {
+    // Files made with this computer's local account, before the user signed
+    // in to the service, belong to the service account from now on.
+    const QString local = app_.previousLocalAccountUUID();
+    const QString signedIn = app_.signedInAccountUUID();
+    if (local.isEmpty() || signedIn.isEmpty() || local == signedIn) return std::nullopt;
+    std::optional<Record> participant = production_->retainParticipantForVizirivuDavuroUserUUID(local);
+    if (!participant) return std::nullopt;
+    participant->setValue(QStringLiteral("vizirivuDavuroUserUUID"), signedIn);
+    if (!database_.isReadOnly()) production_->save(*participant);
+    return participant;
+}
+
+Document::SharingStatus Document::checkParticipantDataSharingStatus() {
+    if (!production_ || production_->publishedDate().isEmpty() || production_->currentUserIsFileCreator() ||
+        database_.isReadOnly() || !app_.hasInternetConnection())
+        return SharingStatus::Unchanged;
+    ServiceReply reply;
+    try {
+        auto client = app_.serviceAccount().client();
+        client->setRequestTimeout(120);
+        reply = client->call(service_methods::kCheckParticipantDataSharingStatus,
+                             {production_->productionUUID(), production_->currentUser()->uuid()});
+    } catch (const SecretStoreError&) {
+        return SharingStatus::Unchanged;
+    }
+    return applyDataSharingStatus(reply.fields);
+}
+
+Document::SharingStatus Document::applyDataSharingStatus(const QStringList& replyFields) {
+    // Field 0 alone decides; a refusal or no answer changes nothing.
+    if (!production_ || replyFields.value(0).toUpper() != QLatin1String("SUCCESS")) return SharingStatus::Unchanged;
+    const QString status = replyFields.value(1);
+    if (status != QLatin1String("6") && status != QLatin1String("7")) return SharingStatus::Unchanged;
+    ui().alert(QStringLiteral("Data Sharing"), QStringLiteral("Data sharing has been cancelled for this project."),
+               {QStringLiteral("Ok")});
+    if (status == QLatin1String("6")) {
+        stopSharingHere();
+        return SharingStatus::SharingCancelled;
+    }
+    removeFileOfRemovedUser();
+    return SharingStatus::UserRemoved;
+}
+
+void Document::stopSharingHere() {
+    Transaction transaction(database_);
+    for (Record participant : production_->retainDataSharingParticipants()) {
+        participant.setValue(QStringLiteral("dataSharingStatus"), 0);
+        production_->save(participant);
+    }
+    database_.execute(QStringLiteral("DELETE FROM tblDataChangeLog"));
+    auto& unshare = database_.statement(QStringLiteral("UPDATE tblProduction SET publishedDate = ''"));
+    unshare.execute();
+    transaction.commit();
+    production_->loadFromDatabase();
+    setCurrentUserForCurrentProduction();
+    emit productionChanged();
+}
+
+void Document::removeFileOfRemovedUser() {
+    const QString path = filePath_;
+    windowWillClose();
+    // The desktop trash, not a deletion: the user may still want the file.
+    if (!QFile::moveToTrash(path))
+        ui().alert(kOpenTitle,
+                   QStringLiteral("“%1” could not be moved to the trash. It is no longer shared with you; delete it "
+                                  "when you no longer need it.")
+                       .arg(QFileInfo(path).fileName()),
+                   {QStringLiteral("Ok")});
 }
 
 QString Document::windowTitle() const { return production_ ? production_->title() : QString(); }

@@ -67,6 +67,16 @@ public:
     bool startingNewFile() const { return startingNewFile_; }
 
     void setCurrentUserForCurrentProduction();
+
+    // What the service says of this copy of a shared production.
+    enum class SharingStatus { Unchanged, SharingCancelled, UserRemoved };
+    // Asks the service, when online, for the status of a shared file the
+    // user did not create. "6" (sharing cancelled) leaves an unshared file
+    // open with an empty change log; "7" (the user was removed) closes the
+    // file and moves it to the desktop trash: the document is then closed.
+    SharingStatus checkParticipantDataSharingStatus();
+    // Acts on the status reply; exposed for the tests of each answer.
+    SharingStatus applyDataSharingStatus(const QStringList& replyFields);
     DocumentPermissions configureForCurrentUser() const;
 
     // Episodes.
@@ -127,6 +137,9 @@ private:
     void assignScriptSupervisorRole();
     void askForFileOwnerDetails();
     void setupWindowForProduction();
+    std::optional<Record> adoptLocalAccountParticipant();
+    void stopSharingHere();
+    void removeFileOfRemovedUser();
     void storeLastSelectedEpisode(const QString& uuid);
     QString lastSelectedEpisodeKey() const;
     void setSetting(const QString& key, const QString& value);

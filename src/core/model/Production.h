@@ -61,6 +61,7 @@ public:
     // short by a crash or a power cut.
     void setClipsRolling(const QStringList& clipUUIDs, bool rolling);
     bool isClipRolling(const QString& clipUUID) const { return rollingClipUUIDs_.contains(clipUUID); }
+    bool anyClipRolling() const { return !rollingClipUUIDs_.isEmpty(); }
 
     // Records in general.
     std::optional<Record> get(const QString& table, const QString& uuid) const { return store_.get(table, uuid); }

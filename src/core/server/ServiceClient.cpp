@@ -12,7 +12,6 @@ namespace kestrix {
 
 namespace {
 
-constexpr int kRequestSeconds = 120;
 constexpr int kTransferSeconds = 600;
 constexpr qint64 kMaxReplyBytes = 1024 * 1024;
 
@@ -60,7 +59,7 @@ ServiceReply ServiceClient::call(const char* method, const QStringList& values) 
     post.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!deviceToken_.isEmpty()) post.setRawHeader("Authorization", "Bearer " + deviceToken_.toUtf8());
     const QString name = QString::fromLatin1(method);
-    std::unique_ptr<QNetworkReply> reply(wait(network_.post(post, SoapEnvelope::request(name, values)), kRequestSeconds));
+    std::unique_ptr<QNetworkReply> reply(wait(network_.post(post, SoapEnvelope::request(name, values)), requestSeconds_));
     if (reply->error() != QNetworkReply::NoError) {
         result.transportError = QStringLiteral("The service did not answer: %1").arg(reply->errorString());
         return result;

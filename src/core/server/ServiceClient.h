@@ -31,6 +31,8 @@ public:
     // Trusts these certificate authorities besides the system's (a service
     // with a certificate of its own organisation); errors are still errors.
     void addTrustedAuthorities(const QList<QSslCertificate>& authorities) { extraAuthorities_ << authorities; }
+    // How long a request may take before it counts as unanswered.
+    void setRequestTimeout(int seconds) { requestSeconds_ = seconds; }
     // https anywhere, http only to a loopback address.
     static bool isAllowedUrl(const QUrl& url, QString& error);
 
@@ -41,6 +43,7 @@ private:
     QUrl serviceUrl_;
     QString deviceToken_;
     QList<QSslCertificate> extraAuthorities_;
+    int requestSeconds_ = 120;
     QNetworkAccessManager network_;
 };
 

@@ -31,6 +31,9 @@ inline constexpr const char* kBackupSent = "qSr1PN7L";
 inline constexpr const char* kRetrieveBackupsList = "C1jh9Mjh";
 inline constexpr const char* kDeleteBackup = "wg56Fdp1";
 inline constexpr const char* kDownloadBackup = "gx5g6LdO";
+inline constexpr const char* kCheckForAppUpdates = "U7MFCc25";
+inline constexpr const char* kGetUserHint = "Pl4rt7yh";
+inline constexpr const char* kUserForgotPassword = "Kzr92sd";
 
 // Failure codes of field 1.
 inline constexpr const char* kLoginInUse = "-60024";

@@ -23,6 +23,13 @@ const QHash<QByteArray, QString>& table() {
         {"UPDATESMESSAGE3", QStringLiteral("You are running the latest version of Kestrix S.")},
         {"NOINTERNETCONNECTION",
          QStringLiteral("There is no connection to the internet. Please check your network and try again.")},
+        {"MESSAGE153TITLE", QStringLiteral("Remove Project")},
+        {"MESSAGE153",
+         QStringLiteral("Are you sure you want to remove this project from data sharing? If it is yours, no copy "
+                        "receives changes any more; otherwise you leave it.")},
+        {"MESSAGE154TITLE", QStringLiteral("Project Not Shared")},
+        {"MESSAGE154",
+         QStringLiteral("This project is no longer on the sharing service. Republish it to share it again.")},
         {"LOCATIONOFPICKLISTS", QStringLiteral("Choose the folder for your master lists.")},
         {"CANCELSHARINGMESSAGE",
          QStringLiteral("This participant has joined the shared project. Removing them stops their copy from "

@@ -6,6 +6,8 @@ namespace kestrix::notifications {
 inline constexpr char TimecodeUseChanged[] = "TimecodeUseChangedNotification";
 inline constexpr char SceneCredited[] = "KestrixSceneCreditedNotification";
 inline constexpr char PostChangesFrequencyChanged[] = "KXPostChangesFrequenceyChangedNotification";
+// Posted with the Document* after downloaded changes were applied: windows reload.
+inline constexpr char DataSharingChangesApplied[] = "KXDataSharingChangesAppliedNotification";
 inline constexpr char ProductionOptionsChanged[] = "KestrixProductionOptionsChangedNotification";
 inline constexpr char FirstShot[] = "FirstShotNotification";
 inline constexpr char ShotChangedInShotWindow[] = "KestrixShotChangedInShotWindowNotification";

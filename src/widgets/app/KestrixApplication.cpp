@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 
 #include "app/AppController.h"
+#include "account/LoginDialog.h"
+#include "account/UserAccountDialog.h"
+#include "secrets/FileSecretStore.h"
+#include "secrets/KeyringSecretStore.h"
 #include "app/Document.h"
 #include "settings/UserDefaults.h"
 #include "shots/demo/DemoProductionBuilder.h"
@@ -37,7 +41,14 @@ KestrixApplication::KestrixApplication(const LaunchOptions& options, QObject* pa
         dataFolder_ = QFileInfo(options.settingsPath).absolutePath();
         useSettingsFolderForMasterData(options.settingsPath);
     }
-    app_ = std::make_unique<AppController>(*defaults_, ui_, notifications_);
+    if (options.secretsPath.isEmpty()) secrets_ = std::make_unique<KeyringSecretStore>();
+    else secrets_ = std::make_unique<FileSecretStore>(options.secretsPath);
+    app_ = std::make_unique<AppController>(*defaults_, ui_, notifications_, secrets_.get());
+    app_->setLoginPresenter([this](bool verifyOnly) { return LoginDialog::run(*app_, verifyOnly); });
+    app_->setAccountPresenter([this] {
+        UserAccountDialog dialog(*app_);
+        dialog.exec();
+    });
     liveVideo_ = std::make_unique<LiveVideo>(*app_, options.videoSource);
 }
 
@@ -78,6 +89,7 @@ DocumentWindow* KestrixApplication::showWindow(std::unique_ptr<Document> documen
     window->setLiveVideo(liveVideo_.get());
     connect(window, &DocumentWindow::newProductionRequested, this, &KestrixApplication::newDocument);
     connect(window, &DocumentWindow::openProductionRequested, this, &KestrixApplication::openWithPanel);
+    connect(window, &DocumentWindow::openFileRequested, this, [this](const QString& path) { openDocument(path); });
     windows_.removeAll(nullptr);
     windows_ << window;
     window->show();

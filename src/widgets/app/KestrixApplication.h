@@ -12,6 +12,7 @@
 namespace kestrix {
 
 class AppController;
+class SecretStore;
 class Document;
 class DocumentWindow;
 class LiveVideo;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<UserDefaults> defaults_;
     QtUserInterface ui_;
     NotificationCenter notifications_;
+    std::unique_ptr<SecretStore> secrets_;
     std::unique_ptr<AppController> app_;
     QString launchFile_;
     QString dataFolder_;

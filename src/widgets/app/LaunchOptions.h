@@ -12,6 +12,8 @@ struct LaunchOptions {
     QString settingsPath;
     // A video file or a folder of stills that stands in for a camera.
     QString videoSource;
+    // An owner-only file that stands in for the desktop keyring (headless runs).
+    QString secretsPath;
 
     // Parses the command line; --help and --version print and exit.
     static LaunchOptions parse(const QStringList& arguments);

@@ -40,8 +40,26 @@
 #include "media/PhotosMenu.h"
 #include "media/ReadLtcDialog.h"
 #include "video/VideoWindowController.h"
+#include "account/ProjectsWindow.h"
+#include "account/SharingPanel.h"
+#include "account/SharingPreferencesDialog.h"
+#include "account/UserAccountDialog.h"
+#include "server/DataSharingController.h"
+#include "shootdays/ShootDaysViewController.h"
+#include "ui/NotificationCenter.h"
+#include "ui/NotificationNames.h"
+#include "ui/UserInterface.h"
+
+#include <QTimer>
 
 namespace kestrix {
+
+namespace {
+
+// Seconds after opening before waiting changes are downloaded.
+constexpr int kDownloadOnOpeningDelayMs = 1000;
+
+}  // namespace
 
 DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController& app, QWidget* parent)
     : QMainWindow(parent), document_(std::move(document)), app_(app) {
@@ -50,6 +68,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(10);
+    dataSharing_ = new DataSharingController(*document_, this);
     layout->addWidget(createHeader());
     sceneListsController_ =
         new SceneListsController(*document_, app_.ui(), app_.defaults(), app_.notifications(), this);
@@ -70,6 +89,10 @@ DocumentWindow::DocumentWindow(std::unique_ptr<Document> document, AppController
     connect(document_.get(), &Document::episodesChanged, this, &DocumentWindow::configureMenus);
     connect(document_.get(), &Document::productionChanged, this, &DocumentWindow::configureMenus);
     connect(&app_, &AppController::accountChanged, this, &DocumentWindow::refreshAccountCommand);
+    connect(&app_.notifications(), &NotificationCenter::posted, this, [this](const QString& name, const QVariant& object) {
+        if (name == QLatin1String(notifications::DataSharingChangesApplied)) reloadAfterChangesApplied(object);
+    });
+    QTimer::singleShot(0, this, &DocumentWindow::startSharing);
     refreshWindowTitle();
     configureMenus();
     setObjectName(QStringLiteral("documentWindow"));
@@ -103,6 +126,7 @@ QWidget* DocumentWindow::createHeader() {
     layout->addStretch(1);
     layout->addWidget(episodeSelector_);
     layout->addLayout(timecode);
+    layout->addWidget(new SharingPanel(*dataSharing_, header));
     return header;
 }
 
@@ -374,7 +398,54 @@ void DocumentWindow::createAccountMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Account"));
     connect(addCommand(menu, QStringLiteral("login"), app_.loginMenuTitle()), &QAction::triggered, &app_,
             &AppController::menuLoginLogOutClicked);
+    connect(addCommand(menu, QStringLiteral("createAccount"), QStringLiteral("Create Account…")), &QAction::triggered,
+            this, [this] {
+                UserAccountDialog dialog(app_, this);
+                dialog.exec();
+            });
+    connect(addCommand(menu, QStringLiteral("projects"), QStringLiteral("Projects…")), &QAction::triggered, this,
+            &DocumentWindow::showProjects);
+    menu->addSeparator();
+    connect(addCommand(menu, QStringLiteral("publish"), QStringLiteral("Publish")), &QAction::triggered, this,
+            [this] { dataSharing_->publish(); });
+    connect(addCommand(menu, QStringLiteral("checkForDataUpdates"), QStringLiteral("Check for Changes")),
+            &QAction::triggered, dataSharing_, &DataSharingController::checkForDataUpdates);
+    connect(addCommand(menu, QStringLiteral("sharingPreferences"), QStringLiteral("Sharing Preferences…")),
+            &QAction::triggered, this, [this] {
+                SharingPreferencesDialog dialog(app_, this);
+                dialog.exec();
+            });
     connect(menu, &QMenu::aboutToShow, this, &DocumentWindow::refreshAccountCommand);
+}
+
+void DocumentWindow::startSharing() {
+    if (document_->checkParticipantDataSharingStatus() == Document::SharingStatus::UserRemoved) {
+        close();
+        return;
+    }
+    dataSharing_->checkForDataUpdates();
+    dataSharing_->startCheckForUpdatesTimer();
+    QTimer::singleShot(kDownloadOnOpeningDelayMs, dataSharing_, &DataSharingController::shouldUpdatesBeDownloaded);
+}
+
+void DocumentWindow::reloadAfterChangesApplied(const QVariant& document) {
+    if (document.value<QObject*>() != document_.get()) return;
+    sceneListsController_->refreshScenes();
+    if (shootDays_) shootDays_->controller().refreshShootDays();
+    refreshWindowTitle();
+    configureMenus();
+}
+
+void DocumentWindow::showProjects() {
+    auto* projects = new ProjectsWindow(app_, this);
+    projects->setAttribute(Qt::WA_DeleteOnClose);
+    connect(projects, &ProjectsWindow::openRequested, this, [this](const QString& path) {
+        if (app_.ui().alert(QStringLiteral("Download File"), QStringLiteral("Open the downloaded production now?"),
+                            {QStringLiteral("YES"), QStringLiteral("NO")}) == 1)
+            emit openFileRequested(path);
+    });
+    projects->show();
+    projects->refresh();
 }
 
 void DocumentWindow::openSetTimecodeDialog() {

@@ -12,6 +12,7 @@ namespace kestrix {
 class LiveVideo;
 
 class AppController;
+class DataSharingController;
 class Document;
 class EpisodeSelector;
 class ProductionMenu;
@@ -70,6 +71,7 @@ public:
 signals:
     void newProductionRequested(int productionType);
     void openProductionRequested();
+    void openFileRequested(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +88,11 @@ private:
     void refreshLiveVideoCommands();
     void addReportLayoutCommands(QMenu* menu);
     void createAccountMenu();
+    // After the window shows: the service's word on this copy, the
+    // indicators, the timer and the download on opening.
+    void startSharing();
+    void reloadAfterChangesApplied(const QVariant& document);
+    void showProjects();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& title);
     void refreshWindowTitle();
     void refreshAccountCommand();
@@ -97,6 +104,7 @@ private:
     TimecodeBadge* timecodeBadge_ = nullptr;
     QPointer<LiveVideo> liveVideo_;
     SceneListsController* sceneListsController_ = nullptr;
+    DataSharingController* dataSharing_ = nullptr;
     SceneListsView* sceneLists_ = nullptr;
     QPointer<ScriptRevisionsWindow> scriptRevisions_;
     QPointer<ShootDaysWindow> shootDays_;
