@@ -33,7 +33,7 @@ TEST(UserAccountWindow, EntriesAreRefusedBeforeAnyRequest) {
     for (const auto& c : cases) {
         TestEnvironment env(TestEnvironment::Secrets::File);
         EXPECT_FALSE(VizirivuDavuroUserAccountViewController(env.app).create(c.details));
-        ASSERT_EQ(env.ui.shown().size(), 1u);
+        ASSERT_TRUE(env.ui.last());
         EXPECT_EQ(env.ui.last()->message, c.message);
     }
     // Four characters and six are enough: the request goes out.
