@@ -43,11 +43,12 @@ LoginDialog::LoginDialog(AppController& app, bool verifyOnly, QWidget* parent)
     buttons->addButton(QDialogButtonBox::Cancel);
     auto* create = buttons->addButton(QStringLiteral("Create New Account…"), QDialogButtonBox::ActionRole);
     create->setObjectName(QStringLiteral("createAccount"));
-    create->setVisible(controller_.createAccountVisible());
     auto* forgot = buttons->addButton(QStringLiteral("Forgot Password…"), QDialogButtonBox::ActionRole);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
     auto* help = buttons->addButton(QDialogButtonBox::Help);
     layout->addWidget(buttons);
+    // After the last addButton: the button box shows its buttons again as it lays them out.
+    create->setVisible(controller_.createAccountVisible());
 
     connect(logInButton_, &QPushButton::clicked, this, &LoginDialog::logIn);
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(VizirivuDavuroLoginViewController::Cancelled); });
