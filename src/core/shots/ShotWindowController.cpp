@@ -20,6 +20,7 @@
 #include "shots/SlateRegistry.h"
 #include "shots/TakeTiming.h"
 #include "ui/Messages.h"
+#include "app/Document.h"
 #include "ui/NotificationCenter.h"
 #include "ui/NotificationNames.h"
 #include "ui/UserInterface.h"
@@ -68,7 +69,15 @@ void ShotWindowController::observe(const QString& name, const QVariant& object) 
         if (object.toMap().value(QStringLiteral("column")).toString() == QLatin1String("setup")) return reloadShot();
         guarded("completeClipChanged", [this] { refreshTakeList(); });
     }
+    if (name == key(notifications::DataSharingChangesApplied) && isThisProduction(object) && !takeRolling_)
+        reloadShot();
     takeReloadedRolls(name, object);
+}
+
+// Changes another copy sent name their document; other productions' windows stay as they are.
+bool ShotWindowController::isThisProduction(const QVariant& document) const {
+    const auto* sender = qobject_cast<const Document*>(document.value<QObject*>());
+    return sender && sender->currentProduction() == &production_;
 }
 
 // A roll reloaded in the roll window (or another shot window) goes to every

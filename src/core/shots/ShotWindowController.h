@@ -190,6 +190,7 @@ private:
     bool guarded(const char* operation, const std::function<void()>& work);
     int highestClipNumber(const QString& cameraTypeUUID);
     void reloadShot();
+    bool isThisProduction(const QVariant& document) const;
     void clearShotWindow();
     void loadShot(const QString& shotUUID, const QString& takeUUID);
     void refreshTakeList();

@@ -114,6 +114,27 @@ TEST_F(CameraRollWindow, AReloadReachesEveryOpenShotWindow) {
     }
 }
 
+TEST_F(CameraRollWindow, ChangesFromAnotherCopyReloadTheShotWindowUnlessATakeRolls) {
+    auto setSlateInTheFile = [this](const QString& slate) {
+        production().database().execute(
+            s("UPDATE tblShot SET slates = '%1' WHERE shotUUID = '%2'").arg(slate, window->currentShot()->uuid()));
+    };
+    auto applied = [this] {
+        env.notifications.post(s("KXDataSharingChangesAppliedNotification"),
+                               QVariant::fromValue(static_cast<QObject*>(document.get())));
+    };
+    setSlateInTheFile(s("77"));
+    env.notifications.post(s("KXDataSharingChangesAppliedNotification"), QVariant::fromValue(static_cast<QObject*>(nullptr)));
+    EXPECT_NE(window->currentShot()->text(s("slates")), s("77"));  // another document's changes
+    applied();
+    EXPECT_EQ(window->currentShot()->text(s("slates")), s("77"));
+    window->rollCamera(1);
+    ASSERT_TRUE(window->takeRolling());
+    setSlateInTheFile(s("78"));
+    applied();
+    EXPECT_EQ(window->currentShot()->text(s("slates")), s("77"));  // the rolling take's window stays put
+}
+
 class OnDeckSettings : public CameraRollWindow {
 protected:
     CameraSettingsWindowController settingsOfA() {
