@@ -61,7 +61,9 @@ TEST(DocumentSharingStatus, ARemovedUsersFileGoesToTheDesktopTrash) {
     TestEnvironment env;
     makeSharedCopy(env);
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", env.path(QStringLiteral("data-home")).toUtf8());
+    const QString dataHome = env.path(QStringLiteral("data-home"));
+    QDir().mkpath(dataHome);
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
     auto document = env.open(kFile);
     ASSERT_TRUE(document);
 
@@ -69,6 +71,7 @@ TEST(DocumentSharingStatus, ARemovedUsersFileGoesToTheDesktopTrash) {
               Document::SharingStatus::UserRemoved);
     EXPECT_FALSE(document->isOpen());
     EXPECT_FALSE(QFileInfo::exists(env.path(kFile)));
+    EXPECT_TRUE(QFileInfo::exists(dataHome + QStringLiteral("/Trash/files/") + kFile));
     // Moved, not deleted: a failed move to the trash would leave it and say so.
     EXPECT_FALSE(env.ui.messages().join(QLatin1Char('\n')).contains(QStringLiteral("could not be moved to the trash")));
     if (saved.isEmpty()) qunsetenv("XDG_DATA_HOME");
