@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <functional>
 
 #include "app/AppController.h"
 #include "app/Document.h"
@@ -35,6 +36,21 @@ QString withoutIllegalCharacters(QString title) {
     return title.isEmpty() ? QStringLiteral("Production") : title;
 }
 
+// Runs one service request. A refusal (worded by describe) or a missing
+// secret is told under title, and false returned.
+bool requestService(UserInterface& ui, const QString& title, const std::function<void()>& request,
+                    const std::function<QString(const QString&)>& describe) {
+    try {
+        request();
+        return true;
+    } catch (const SyncFailure& failure) {
+        ui.inform(title, describe(failure.message()));
+    } catch (const SecretStoreError& error) {
+        ui.inform(title, error.message());
+    }
+    return false;
+}
+
 }  // namespace
 
 VizirivuDavuroProjectsViewController::VizirivuDavuroProjectsViewController(AppController& app) : app_(app) {}
@@ -52,15 +68,10 @@ bool VizirivuDavuroProjectsViewController::isCloudSynchronised(const QString& pa
 
 bool VizirivuDavuroProjectsViewController::refreshProjectsList() {
     projects_.clear();
-    try {
-        projects_ = AccountRequests(*app_.serviceAccount().client()).projects();
-    } catch (const SyncFailure& failure) {
-        app_.ui().inform(kTitle, withoutTitle(failure.message()));
-        return false;
-    } catch (const SecretStoreError& error) {
-        app_.ui().inform(kTitle, error.message());
-        return false;
-    }
+    const bool listed = requestService(
+        app_.ui(), kTitle, [this] { projects_ = AccountRequests(*app_.serviceAccount().client()).projects(); },
+        withoutTitle);
+    if (!listed) return false;
     if (projects_.isEmpty()) app_.ui().inform(kTitle, QStringLiteral("You have no projects."));
     return true;
 }
@@ -87,20 +98,16 @@ QString VizirivuDavuroProjectsViewController::downloadProject(int row) {
     auto progress = app_.ui().beginProgress(QStringLiteral("Download Project"),
                                             QStringLiteral("Requesting file from the server...\nThis process could "
                                                            "take several minutes."));
-    try {
-        // The file already there is replaced only by a complete copy.
-        DataSharingSync::downloadProject(*app_.serviceAccount().client(), project.productionUUID, *path);
-    } catch (const SyncFailure& failure) {
-        progress.reset();
-        app_.ui().inform(kDownloadTitle,
-                         QStringLiteral("Unable to complete the downloading process due to: %1").arg(failure.message()));
-        return {};
-    } catch (const SecretStoreError& error) {
-        progress.reset();
-        app_.ui().inform(kDownloadTitle, error.message());
-        return {};
-    }
+    // The file already there is replaced only by a complete copy.
+    const bool downloaded = requestService(
+        app_.ui(), kDownloadTitle,
+        [&] { DataSharingSync::downloadProject(*app_.serviceAccount().client(), project.productionUUID, *path); },
+        [&progress](const QString& message) {
+            progress.reset();
+            return QStringLiteral("Unable to complete the downloading process due to: %1").arg(message);
+        });
     progress.reset();
+    if (!downloaded) return {};
     app_.ui().inform(kDownloadTitle, QStringLiteral("Your file has been successfully downloaded."));
     return *path;
 }
@@ -110,19 +117,17 @@ bool VizirivuDavuroProjectsViewController::removeProject(int row) {
     if (app_.ui().alert(Messages::text("MESSAGE153TITLE"), Messages::text("MESSAGE153"),
                         {QStringLiteral("YES"), QStringLiteral("NO")}) != 1)
         return false;
-    try {
-        auto progress = app_.ui().beginProgress(
-            QStringLiteral("Remove Project"),
-            QStringLiteral("File deletion is a big process...\nDepending on the size of your project and the number of "
-                           "photos attached,\ndeletion could take as much as 10 minutes."));
-        AccountRequests(*app_.serviceAccount().client()).removeProject(projects_[row].productionUUID, QString());
-    } catch (const SyncFailure& failure) {
-        app_.ui().inform(kTitle, withoutTitle(failure.message()));
-        return false;
-    } catch (const SecretStoreError& error) {
-        app_.ui().inform(kTitle, error.message());
-        return false;
-    }
+    const bool removed = requestService(
+        app_.ui(), kTitle,
+        [this, row] {
+            auto progress = app_.ui().beginProgress(
+                QStringLiteral("Remove Project"),
+                QStringLiteral("File deletion is a big process...\nDepending on the size of your project and the number "
+                               "of photos attached,\ndeletion could take as much as 10 minutes."));
+            AccountRequests(*app_.serviceAccount().client()).removeProject(projects_[row].productionUUID, QString());
+        },
+        withoutTitle);
+    if (!removed) return false;
     refreshProjectsList();
     return true;
 }
