@@ -5,17 +5,12 @@
 #include "measures/MeasureText.h"
 #include "model/Production.h"
 #include "model/SceneNoteType.h"
+#include "script/scene/SceneFieldText.h"
 #include "reports/layouts/BreakdownSceneQueries.h"
 
 namespace kestrix {
 
 namespace {
-
-const QStringList kWeekdays = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                               QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                               QStringLiteral("Saturday")};
-
-QString weekday(qint64 dayOfWeek) { return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdays[dayOfWeek - 1] : QString(); }
 
 std::optional<Record> latestRevision(Production& production, const QString& episodeUUID) {
     std::optional<Record> latest;
@@ -83,7 +78,7 @@ QStringList BreakdownCsv::sceneFields(const BreakdownScene& scene) const {
             names.join(QStringLiteral(", ")),
             scene.text("scriptDay"),
             localizedScriptDate(scene.text("scriptDate"), locale_),
-            weekday(scene.integer("scriptDayOfWeek")),
+            SceneFieldText::dayOfWeekName(scene.integer("scriptDayOfWeek")),
             scene.text("scriptTime"),
             MeasureText::stringWithPages(int(scene.integer("scriptedEighths"))) + QStringLiteral(" pages"),
             MeasureText::stringWithMinSec(int(scene.integer("estimatedRunningTime"))),
@@ -122,7 +117,7 @@ QByteArray BreakdownCsv::sceneChronology(Production& production, const QString& 
         if (scene.integer(QStringLiteral("includedFlag")) != 1) continue;
         csv.row({scene.text(QStringLiteral("sceneNumber")), scene.text(QStringLiteral("scriptDay")),
                  localizedScriptDate(scene.text(QStringLiteral("scriptDate")), locale),
-                 weekday(scene.integer(QStringLiteral("scriptDayOfWeek"))), scene.text(QStringLiteral("scriptTime"))});
+                 SceneFieldText::dayOfWeekName(scene.integer(QStringLiteral("scriptDayOfWeek"))), scene.text(QStringLiteral("scriptTime"))});
     }
     return csv.bytes();
 }

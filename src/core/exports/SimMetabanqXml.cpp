@@ -5,16 +5,11 @@
 #include "measures/MeasureText.h"
 #include "model/Production.h"
 #include "model/SceneNoteType.h"
+#include "script/scene/SceneFieldText.h"
 
 namespace kestrix {
 
 namespace {
-
-const QStringList kWeekdays = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                               QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                               QStringLiteral("Saturday")};
-
-QString weekday(qint64 dayOfWeek) { return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdays[dayOfWeek - 1] : QString(); }
 
 // A stored clock time of the day as local "HH:mm"; "" when not recorded.
 QString clockTime(const QString& stored) {
@@ -81,7 +76,7 @@ void SimMetabanqXml::scene(XmlLines& xml, const ExportContext& context, const Sc
     xml.field(2, QStringLiteral("scene_script_script_day"), text("scriptDay"));
     xml.field(2, QStringLiteral("scene_script_script_date"), text("scriptDate"));
     xml.field(2, QStringLiteral("scene_script_script_time"), text("scriptTime"));
-    xml.field(2, QStringLiteral("scene_script_day_of_week"), weekday(scene.integer(QStringLiteral("scriptDayOfWeek"))));
+    xml.field(2, QStringLiteral("scene_script_day_of_week"), SceneFieldText::dayOfWeekName(scene.integer(QStringLiteral("scriptDayOfWeek"))));
     const QString started = queries.titleOf(QStringLiteral("tblStripBoardDay"), text("stripBoardDayShootingStartedUUID"));
     if (!started.isEmpty()) xml.field(2, QStringLiteral("scene_shoot_day_started"), started);
     const QString credited = queries.titleOf(QStringLiteral("tblStripBoardDay"), text("stripBoardDayCreditedUUID"));

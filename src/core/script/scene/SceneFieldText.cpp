@@ -70,7 +70,7 @@ std::optional<int> SceneFieldText::dayOfWeek(const QString& text) {
     return std::nullopt;
 }
 
-QString SceneFieldText::dayOfWeekName(int day) {
+QString SceneFieldText::dayOfWeekName(qint64 day) {
     return day >= 1 && day <= 7 ? dayNames()[day - 1] : QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace kestrix {
@@ -22,7 +23,7 @@ public:
     // 1 Sunday ... 7 Saturday from a number or an English day name (or its
     // first three letters); 0 for an empty text.
     static std::optional<int> dayOfWeek(const QString& text);
-    static QString dayOfWeekName(int day);
+    static QString dayOfWeekName(qint64 day);
     // A script date as stored ("MM/dd/yyyy") from "MM/dd/yyyy", "M/d/yyyy"
     // or "yyyy-MM-dd"; "" for an empty text.
     static std::optional<QString> scriptDate(const QString& text);
